@@ -1,7 +1,30 @@
+#include "app/dialogs.h"
+#include "app/startup.h"
+#include "app/vurodo.h"
+#include "timing/soundplayer.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    if (!startup::displayAvailable()) {
+        startup::reportNoDisplay();
+        return 1;
+    }
     QApplication app(argc, argv);
-    return 0;
+    app.setApplicationName(QStringLiteral("Tavor Vurodo"));
+    app.setApplicationVersion(QStringLiteral("1.2.2"));
+
+    QtDialogs dialogs;
+    std::unique_ptr<SoundPlayer> sound = startup::makeSoundPlayer();
+    VurodoServices services;
+    services.sound = sound.get();
+    services.dialogs = &dialogs;
+    services.settingsDir = startup::settingsDirectory();
+
+    auto *window = new Vurodo(services);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    const int rc = app.exec();
+    return rc;
 }

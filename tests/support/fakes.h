@@ -1,9 +1,15 @@
 #pragma once
 
+#include "app/dialogs.h"
+#include "app/vurodo.h"
 #include "timing/soundplayer.h"
 
 #include <QList>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
 
 // Records every signal instead of sounding it.
 class RecordingSound : public SoundPlayer {
@@ -15,4 +21,46 @@ public:
     void play(SignalKind kind, const QString &fileName) override { plays.append({kind, fileName}); }
     int count(SignalKind kind) const;
     QList<Play> plays;
+};
+
+// Records message boxes and answers the file dialog with a prepared answer.
+class RecordingDialogs : public Dialogs {
+public:
+    struct Message {
+        QString text;
+        Icon icon;
+    };
+    struct FileRequest {
+        QString title, initialName, filter, initialDir;
+    };
+    void message(QWidget *, const QString &text, Icon icon) override { messages.append({text, icon}); }
+    std::optional<QString> openFile(QWidget *, const QString &title, const QString &initialName,
+                                    const QString &filter, const QString &initialDir) override
+    {
+        fileRequests.append({title, initialName, filter, initialDir});
+        return nextFile;
+    }
+    QList<Message> messages;
+    QList<FileRequest> fileRequests;
+    std::optional<QString> nextFile; // nothing = the operator cancels
+};
+
+// A control window with recording seams and a settings folder of its own
+// (empty unless the test writes a settings file there before create()).
+class WindowFixture {
+public:
+    WindowFixture();
+    ~WindowFixture();
+    // Path of the settings file in the fixture's folder.
+    QString settingsFile() const;
+    void writeSettings(const QByteArray &bytes) const;
+    Vurodo &create();
+    Vurodo &window() { return *window_; }
+
+    RecordingSound sound;
+    RecordingDialogs dialogs;
+    QTemporaryDir dir;
+
+private:
+    std::unique_ptr<Vurodo> window_;
 };

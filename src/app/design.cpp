@@ -1,0 +1,168 @@
+#include "app/design.h"
+
+#include "app/twips.h"
+
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+
+namespace design {
+
+namespace {
+
+constexpr double fallbackDpi = 96.0;
+
+double screenDpi(const QWidget *w, bool horizontal)
+{
+    const QWidget *win = w->window();
+    const QVariant pinned = win->property(horizontal ? "designDpiX" : "designDpiY");
+    if (pinned.isValid())
+        return pinned.toDouble();
+    const QScreen *s = win->screen();
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    if (!s)
+        return fallbackDpi;
+    return horizontal ? s->logicalDotsPerInchX() : s->logicalDotsPerInchY();
+}
+
+double prop(const QWidget *w, const char *name)
+{
+    return w->property(name).toDouble();
+}
+
+void setProp(QWidget *w, const char *name, double v)
+{
+    w->setProperty(name, QVariant::fromValue(static_cast<float>(v)));
+}
+
+} // namespace
+
+double dpiX(const QWidget *w)
+{
+    return screenDpi(w, true);
+}
+
+double dpiY(const QWidget *w)
+{
+    return screenDpi(w, false);
+}
+
+void setWindowDpi(QWidget *window, double x, double y)
+{
+    window->setProperty("designDpiX", x);
+    window->setProperty("designDpiY", y);
+}
+
+void place(QWidget *w, double l, double t, double wd, double h)
+{
+    setProp(w, "twipsLeft", l);
+    setProp(w, "twipsTop", t);
+    setProp(w, "twipsWidth", wd);
+    setProp(w, "twipsHeight", h);
+    apply(w);
+}
+
+void setLeft(QWidget *w, double v)
+{
+    setProp(w, "twipsLeft", v);
+    apply(w);
+}
+
+void setTop(QWidget *w, double v)
+{
+    setProp(w, "twipsTop", v);
+    apply(w);
+}
+
+void setWidth(QWidget *w, double v)
+{
+    setProp(w, "twipsWidth", v);
+    apply(w);
+}
+
+void setHeight(QWidget *w, double v)
+{
+    setProp(w, "twipsHeight", v);
+    apply(w);
+}
+
+double left(const QWidget *w)
+{
+    return prop(w, "twipsLeft");
+}
+
+double top(const QWidget *w)
+{
+    return prop(w, "twipsTop");
+}
+
+double width(const QWidget *w)
+{
+    return prop(w, "twipsWidth");
+}
+
+double height(const QWidget *w)
+{
+    return prop(w, "twipsHeight");
+}
+
+void setFontSize(QWidget *w, double points)
+{
+    setProp(w, "fontSize", points);
+    apply(w);
+}
+
+double fontSize(const QWidget *w)
+{
+    return prop(w, "fontSize");
+}
+
+void apply(QWidget *w)
+{
+    const double dx = dpiX(w);
+    const double dy = dpiY(w);
+    const QVariant fs = w->property("fontSize");
+    if (fs.isValid()) {
+        QFont f = w->font();
+        f.setPixelSize(twips::fontPixels(fs.toDouble(), dy));
+        w->setFont(f);
+    }
+    // A field may re-measure itself (auto-sized labels) before it is placed.
+    if (w->metaObject()->indexOfMethod("remeasure()") >= 0)
+        QMetaObject::invokeMethod(w, "remeasure", Qt::DirectConnection);
+    if (!w->property("twipsLeft").isValid())
+        return;
+    const int x = twips::toPixels(left(w), dx);
+    const int y = twips::toPixels(top(w), dy);
+    // Edges are rounded, not sizes, so that neighbouring fields meet.
+    const int r = twips::toPixels(left(w) + width(w), dx);
+    const int b = twips::toPixels(top(w) + height(w), dy);
+    w->setGeometry(x, y, std::max(0, r - x), std::max(0, b - y));
+}
+
+void applyTree(QWidget *root)
+{
+    apply(root);
+    const auto children = root->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *c : children)
+        applyTree(c);
+}
+
+QFont arial(double points, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(bold);
+    f.setPointSizeF(points); // replaced by a pixel size once the field is placed
+    return f;
+}
+
+QColor rgb(unsigned hex)
+{
+    return QColor::fromRgb((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF);
+}
+
+} // namespace design

@@ -1,0 +1,5 @@
+#include "app/vurodo.h"
+
+void Vurodo::loadSettings() {}
+
+void Vurodo::saveSettings() {}

@@ -1,0 +1,587 @@
+#include "app/vurodo.h"
+
+#include "app/controls.h"
+#include "app/design.h"
+#include "app/mybutton.h"
+#include "app/overfrm.h"
+#include "app/pictures.h"
+#include "app/twips.h"
+#include "board/kubord.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
+
+using design::rgb;
+
+namespace {
+
+constexpr double windowFontPoints = 8.25;
+
+// Without a window manager that draws a frame (the offscreen platform, a bare
+// X server) the window still reserves a standard title bar and border, so
+// that the visible part of the layout is the same everywhere: up to the
+// "Close" button, with the setup row just out of sight. In pixels at 96 DPI.
+constexpr int standardBorder = 4;
+constexpr int standardTitleBar = 23;
+
+DesignFrame *frame(QWidget *parent, const char *name, double l, double t, double w, double h, unsigned back,
+                   const QString &caption = {}, bool border = true)
+{
+    auto *f = new DesignFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setBackColor(rgb(back));
+    f->setBorder(border);
+    if (!caption.isEmpty())
+        f->setCaption(caption, QStringLiteral("Arial"), 6.75, true);
+    design::place(f, l, t, w, h);
+    return f;
+}
+
+DesignLabel *label(QWidget *parent, const char *name, const QString &text, double l, double t, double w,
+                   double h, double points = windowFontPoints, bool bold = true, unsigned fore = 0x000000)
+{
+    auto *lb = new DesignLabel(parent);
+    lb->setObjectName(QString::fromLatin1(name));
+    lb->setFont(design::arial(points, bold));
+    lb->setText(text);
+    lb->setForeColor(rgb(fore));
+    lb->setProperty("fontSize", static_cast<float>(points));
+    design::place(lb, l, t, w, h);
+    return lb;
+}
+
+MyButton *button(QWidget *parent, const char *name, const QString &caption, double l, double t, double w,
+                 double h, const MyButton::Colors &colors, double points = windowFontPoints)
+{
+    auto *b = new MyButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setColors(colors);
+    b->setFont(design::arial(points));
+    b->setProperty("fontSize", static_cast<float>(points));
+    design::place(b, l, t, w, h);
+    return b;
+}
+
+DesignCheckBox *check(QWidget *parent, const char *name, const QString &caption, double l, double t, double w,
+                      double h, unsigned fore, unsigned back, double points = windowFontPoints)
+{
+    auto *c = new DesignCheckBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setText(caption);
+    c->setColors(rgb(fore), rgb(back));
+    c->setFont(design::arial(points));
+    c->setProperty("fontSize", static_cast<float>(points));
+    design::place(c, l, t, w, h);
+    return c;
+}
+
+DesignTextEntry *entry(QWidget *parent, const char *name, const QString &text, double l, double t, double w,
+                       double h, bool centred = false, unsigned fore = 0x000000,
+                       double points = windowFontPoints)
+{
+    auto *e = new DesignTextEntry(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setText(text);
+    e->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    e->setForeColor(rgb(fore));
+    e->setFont(design::arial(points));
+    e->setProperty("fontSize", static_cast<float>(points));
+    design::place(e, l, t, w, h);
+    return e;
+}
+
+Shape *shape(QWidget *parent, const char *name, Shape::Kind kind, double l, double t, double w, double h,
+             unsigned fill, unsigned border)
+{
+    auto *s = new Shape(kind, parent);
+    s->setObjectName(QString::fromLatin1(name));
+    s->setFillColor(rgb(fill));
+    s->setBorderColor(rgb(border));
+    design::place(s, l, t, w, h);
+    return s;
+}
+
+QTimer *timer(QObject *parent, const char *name, int ms)
+{
+    auto *t = new QTimer(parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setInterval(ms);
+    t->setTimerType(Qt::PreciseTimer);
+    return t;
+}
+
+} // namespace
+
+QString Vurodo::title()
+{
+    return QStringLiteral("Tavor Vurodo 1.2.2");
+}
+
+void Vurodo::enable(QTimer *timer)
+{
+    if (!timer->isActive())
+        timer->start();
+}
+
+Vurodo::Vurodo(const VurodoServices &services, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), services_(services)
+{
+    setObjectName(QStringLiteral("Vurodo"));
+    setWindowTitle(title());
+    setWindowIcon(windowIconPicture());
+    setFont(design::arial(windowFontPoints));
+
+    // 1. Every control at its design place with its design text and state.
+    buildControls();
+    buildMenu();
+    connectControls();
+
+    // 2. Size and place the window: width, left, top, height, in this order.
+    setOuterWidth(10450);
+    setOuterPosition(2000, 100);
+    setOuterHeight(6900);
+
+    // 3. The match time into the clock.
+    Label1->setText(Text5->text());
+    Label2->setText(Text6->text().left(1));
+    Label7->setText(Text6->text().right(1));
+
+    // 4. The same onto the scoreboard, which this first write creates, hidden.
+    kb().Label5->setText(Text5->text());
+    kb().Label6->setText(Text6->text().left(1));
+    kb().Label8->setText(Text6->text().right(1));
+
+    // 5. Start and Stop take turns in one place.
+    design::setLeft(Command3, 820);
+    design::setLeft(Command4, 820);
+
+    // 6. and 7. The operator's setup, and the mirrored layout if it asks so.
+    loadSettings();
+
+    qApp->installEventFilter(this);
+}
+
+Vurodo::~Vurodo()
+{
+    qApp->removeEventFilter(this);
+    delete scoreboard_.data();
+}
+
+void Vurodo::buildControls()
+{
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    QPalette pal = client_->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    client_->setPalette(pal);
+    setCentralWidget(client_);
+
+    // Scoring area. Lines and shapes first: they lie under the other controls.
+    Frame2 = frame(client_, "Frame2", 120, 120, 8050, 5895, 0xFFFFFF, {}, true);
+    Shape1 = shape(Frame2, "Shape1", Shape::Kind::Rectangle, 120, 195, 3900, 5595, 0x0000C0, 0x0000C0);
+    Shape2 = shape(Frame2, "Shape2", Shape::Kind::Rectangle, 4020, 195, 3900, 5595, 0xC00000, 0xC00000);
+    Shape3 =
+        shape(Frame2, "Shape3", Shape::Kind::RoundedRectangle, 2160, 240, 3735, 2655, 0xFFFFFF, 0x000040);
+
+    Label18 = label(Frame2, "Label18", QStringLiteral("Ao"), 720, 240, 765, 690, 30, true, 0xFFFFFF);
+    Label18->setBackColor(rgb(0x0000C0));
+    Label19 = label(Frame2, "Label19", QStringLiteral("Aka"), 6240, 240, 1065, 690, 30, true, 0xFFFFFF);
+    Label19->setBackColor(rgb(0xC00000));
+
+    scb = label(Frame2, "scb", QStringLiteral("0"), 2790, 2950, 660, 1395, 60, true, 0xFFFFFF);
+    scb->setBackColor(rgb(0x0000C0));
+    scb->setCentred(true);
+    scb->setSizing(DesignLabel::Sizing::GrowAroundCentre);
+    scr = label(Frame2, "scr", QStringLiteral("0"), 4590, 2950, 660, 1395, 60, true, 0xFFFFFF);
+    scr->setBackColor(rgb(0xC00000));
+    scr->setCentred(true);
+    scr->setSizing(DesignLabel::Sizing::GrowAroundCentre);
+
+    Label10 = label(Frame2, "Label10", QStringLiteral("C"), 480, 4080, 180, 285, 12, true, 0xFFFFFF);
+    Label12 = label(Frame2, "Label12", QStringLiteral("K"), 1080, 4080, 180, 285, 12, true, 0xFFFFFF);
+    Label11 = label(Frame2, "Label11", QStringLiteral("HC"), 1575, 4080, 360, 285, 12, true, 0xFFFFFF);
+    Label13 = label(Frame2, "Label13", QStringLiteral("H"), 2280, 4080, 180, 285, 12, true, 0xFFFFFF);
+    Label14 = label(Frame2, "Label14", QStringLiteral("C"), 5400, 4080, 180, 285, 12, true, 0xFFFFFF);
+    Label16 = label(Frame2, "Label16", QStringLiteral("K"), 5955, 4080, 180, 285, 12, true, 0xFFFFFF);
+    Label15 = label(Frame2, "Label15", QStringLiteral("HC"), 6495, 4080, 360, 285, 12, true, 0xFFFFFF);
+    Label17 = label(Frame2, "Label17", QStringLiteral("H"), 7200, 4080, 180, 285, 12, true, 0xFFFFFF);
+    Label8 =
+        label(Frame2, "Label8", QStringLiteral("Category 1"), 3120, 4440, 1635, 360, 15.75, true, 0xFFFFFF);
+    Label9 =
+        label(Frame2, "Label9", QStringLiteral("Category 2"), 3120, 5040, 1635, 360, 15.75, true, 0xFFFFFF);
+
+    const MyButton::Colors aoFace = MyButton::coloured(rgb(0x80FFFF));
+    const MyButton::Colors akaFace = MyButton::coloured(rgb(0xFF8080));
+    SanbonB = button(Frame2, "SanbonB", QStringLiteral("Ippon"), 480, 1080, 1455, 375, aoFace);
+    NihonB = button(Frame2, "NihonB", QStringLiteral("Waza-ari"), 480, 1560, 1455, 375, aoFace);
+    IpponB = button(Frame2, "IpponB", QStringLiteral("Yuko"), 480, 2040, 1455, 375, aoFace);
+    Command9 = button(Frame2, "Command9", QStringLiteral("-1"), 480, 3480, 1455, 375, aoFace, 12);
+    Command6 = button(Frame2, "Command6", QStringLiteral("Ippon"), 6120, 1080, 1455, 375, akaFace);
+    Command8 = button(Frame2, "Command8", QStringLiteral("Waza-ari"), 6120, 1560, 1455, 375, akaFace);
+    Command7 = button(Frame2, "Command7", QStringLiteral("Yuko"), 6120, 2040, 1455, 375, akaFace);
+    Command10 = button(Frame2, "Command10", QStringLiteral("-1"), 6120, 3480, 1455, 375, akaFace, 12);
+
+    // The clock panel, borderless, over its rounded outline Shape3.
+    Frame1 = frame(Frame2, "Frame1", 2280, 380, 3495, 2295, 0xFFFFFF, {}, false);
+    Frame1->setCaption(QStringLiteral("Timer"), QStringLiteral("MS Sans Serif"), 8.25, false);
+    Label1 = label(Frame1, "Label1", QStringLiteral("0"), 720, 1320, 540, 1125, 48, true, 0x000040);
+    Label2 = label(Frame1, "Label2", QStringLiteral("0"), 1750, 1320, 540, 1125, 48, true, 0x000040);
+    Label7 = label(Frame1, "Label7", QStringLiteral("0"), 2300, 1320, 540, 1125, 48, true, 0x000040);
+    Label4 = label(Frame1, "Label4", QStringLiteral(":"), 1390, 1320, 300, 1125, 48, false, 0x000000);
+    MyButton::Colors startFace = MyButton::coloured(rgb(0x80FF80));
+    startFace.over = startFace.back;
+    MyButton::Colors stopFace = MyButton::coloured(rgb(0xFF8080));
+    stopFace.over = stopFace.back;
+    Command3 = button(Frame1, "Command3", QStringLiteral("Start "), 0, 0, 1815, 735, startFace, 14.25);
+    Command4 = button(Frame1, "Command4", QStringLiteral("Stop"), 1680, 0, 1815, 735, stopFace, 14.25);
+    Command4->setVisible(false);
+    Command11 = button(Frame1, "Command11", QStringLiteral("KO Timer"), 960, 960, 1575, 375,
+                       MyButton::coloured(rgb(0x8080FF)));
+    tijdu = button(Frame1, "tijdu", arrowUpGlyph(), 3000, 960, 495, 555, MyButton::arrow(), 18);
+    tijdd = button(Frame1, "tijdd", arrowDownGlyph(), 3000, 1680, 495, 555, MyButton::arrow(), 18);
+    tijdu->setFont(arrowFont());
+    tijdd->setFont(arrowFont());
+    design::apply(tijdu);
+    design::apply(tijdd);
+
+    // Penalty panels, four boxes each at C, K, HC, H.
+    Frame3 = frame(Frame2, "Frame3", 360, 4320, 2300, 520, 0x0000C0);
+    Frame4 = frame(Frame2, "Frame4", 360, 4920, 2300, 520, 0x0000C0);
+    Frame5 = frame(Frame2, "Frame5", 5280, 4320, 2300, 520, 0xC00000);
+    Frame6 = frame(Frame2, "Frame6", 5280, 4920, 2300, 520, 0xC00000);
+    const struct {
+        DesignFrame *panel;
+        int members[4];
+        unsigned colour;
+    } rows[] = {{Frame3, {1, 4, 3, 2}, 0x0000C0},
+                {Frame4, {8, 5, 6, 7}, 0x0000C0},
+                {Frame5, {12, 9, 10, 11}, 0xC00000},
+                {Frame6, {16, 13, 14, 15}, 0xC00000}};
+    for (const auto &row : rows) {
+        for (int i = 0; i < 4; ++i) {
+            const int n = row.members[i];
+            const QByteArray name = "Check" + QByteArray::number(n);
+            Check[n] =
+                check(row.panel, name.constData(), {}, 120 + 600 * i, 200, 255, 255, 0xFFFFFF, row.colour);
+        }
+    }
+
+    // Senshu, on the window itself over the scoring area.
+    Check[19] =
+        check(client_, "Check19", QStringLiteral("Senshu"), 720, 3000, 1000, 255, 0xFFFFFF, 0x0000C0, 9.75);
+    Check[20] =
+        check(client_, "Check20", QStringLiteral("Senshu"), 6600, 3000, 1000, 255, 0xFFFFFF, 0xC00000, 9.75);
+
+    // The right-hand column.
+    Frame8 = frame(client_, "Frame8", 8280, 120, 1935, 1550, 0xFFFFFF, QStringLiteral("Time"));
+    Command5 =
+        button(Frame8, "Command5", QStringLiteral("Reset time"), 120, 240, 1695, 375, MyButton::plain());
+    Label3 = label(Frame8, "Label3", QStringLiteral("Match time"), 105, 760, 945, 225, 9);
+    Text5 = entry(Frame8, "Text5", QStringLiteral("1"), 1080, 720, 255, 330, true, 0x000080, 9.75);
+    Label5 = label(Frame8, "Label5", QStringLiteral(":"), 1350, 750, 60, 225);
+    Text6 = entry(Frame8, "Text6", QStringLiteral("30"), 1425, 720, 375, 330, true, 0x000080, 9.75);
+    Command17 =
+        button(Frame8, "Command17", QStringLiteral("Extra time"), 120, 1080, 1695, 375, MyButton::plain());
+
+    Frame17 = frame(client_, "Frame17", 8280, 1680, 1935, 615, 0xFFFFFF);
+    Command16 =
+        button(Frame17, "Command16", QStringLiteral("60 Seconds"), 120, 150, 1695, 375, MyButton::plain());
+
+    Frame9 = frame(client_, "Frame9", 8280, 2300, 1935, 720, 0xFFFFFF, QStringLiteral("Field number"));
+    Text1 = entry(Frame9, "Text1", QStringLiteral("1"), 120, 260, 615, 330, true, 0x000080, 9.75);
+    Command12 = button(Frame9, "Command12", QStringLiteral("Set"), 960, 240, 855, 375, MyButton::plain());
+
+    Frame10 = frame(client_, "Frame10", 8280, 3020, 1935, 600, 0xFFFFFF);
+    Command13 =
+        button(Frame10, "Command13", QStringLiteral("Reset match"), 120, 150, 1695, 375, MyButton::plain());
+
+    Frame11 =
+        frame(client_, "Frame11", 8280, 3650, 1935, 1100, 0xFFFFFF, QStringLiteral("External scorebord"));
+    command1 = button(Frame11, "command1", QStringLiteral("Start Scoreboard"), 120, 200, 1695, 375,
+                      MyButton::coloured(rgb(0xC0FFC0)));
+    Command2 = button(Frame11, "Command2", QStringLiteral("Close Scoreboard"), 120, 620, 1695, 375,
+                      MyButton::coloured(rgb(0xFF8080)));
+
+    Frame14 = frame(client_, "Frame14", 8280, 4750, 1935, 615, 0xFFFFFF);
+    MyButton1 = button(Frame14, "MyButton1", QStringLiteral("Setup"), 120, 160, 1695, 375, MyButton::plain());
+
+    Frame7 = frame(client_, "Frame7", 8280, 5400, 1935, 615, 0xFFFFFF);
+    Command14 = button(Frame7, "Command14", QStringLiteral("Close"), 120, 160, 1695, 375, MyButton::plain());
+
+    // The setup row, below the visible area until the window grows.
+    Frame13 = frame(client_, "Frame13", 120, 6240, 6855, 1575, 0xFFFFFF, QStringLiteral("Setup"));
+    Line1 = new DesignLine(5520, 420, 6120, 420, Frame13);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line2 = new DesignLine(5880, 900, 6240, 900, Frame13);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    MyButton2 =
+        button(Frame13, "MyButton2", QStringLiteral("End of match"), 240, 240, 1245, 375, MyButton::plain());
+    eindwav = entry(Frame13, "eindwav", {}, 1680, 300, 4335, 285);
+    MyButton4 = button(Frame13, "MyButton4", {}, 6120, 240, 525, 375, MyButton::plain());
+    MyButton4->setPicture(findFilePicture());
+    MyButton3 =
+        button(Frame13, "MyButton3", QStringLiteral("Warning"), 240, 720, 1245, 375, MyButton::plain());
+    waarwav = entry(Frame13, "waarwav", {}, 1680, 750, 4335, 315);
+    MyButton5 = button(Frame13, "MyButton5", {}, 6120, 720, 525, 375, MyButton::plain());
+    MyButton5->setPicture(findFilePicture());
+    Label23 = label(Frame13, "Label23", QStringLiteral("Winner kumite by "), 240, 1200, 1500, 210);
+    kumscore = entry(Frame13, "kumscore", QStringLiteral("8"), 1800, 1150, 375, 315, true);
+    Label22 = label(Frame13, "Label22", QStringLiteral("points"), 2280, 1200, 525, 210);
+    Label24 = label(Frame13, "Label24", QStringLiteral("Mirror board"), 3360, 1200, 1050, 210);
+    Check[17] =
+        check(Frame13, "Check17", QStringLiteral("internal"), 4560, 1200, 975, 255, 0x000000, 0xFFFFFF);
+    Check[18] =
+        check(Frame13, "Check18", QStringLiteral("external"), 5640, 1200, 975, 255, 0x000000, 0xFFFFFF);
+
+    Frame15 =
+        frame(client_, "Frame15", 7080, 6240, 2055, 1575, 0xFFFFFF, QStringLiteral("Scoreboard correction"));
+    Label21 = label(Frame15, "Label21", QStringLiteral("Horiz. scale"), 120, 240, 945, 210);
+    hsch = entry(Frame15, "hsch", QStringLiteral("1"), 1320, 200, 600, 315, true);
+    Label6 = label(Frame15, "Label6", QStringLiteral("Vert.scale"), 240, 730, 840, 210);
+    vsch = entry(Frame15, "vsch", QStringLiteral("1"), 1320, 680, 600, 315, true);
+    Label26 = label(Frame15, "Label26", QStringLiteral("Font scale"), 240, 1200, 840, 210);
+    fsch = entry(Frame15, "fsch", QStringLiteral("1"), 1320, 1150, 600, 315, true);
+
+    Frame16 = frame(client_, "Frame16", 9240, 6240, 975, 1575, 0xFFFFFF);
+    MyButton7 = button(Frame16, "MyButton7", QStringLiteral("Save"), 120, 1080, 735, 375, MyButton::plain());
+
+    // The KO panel, borderless, out of sight until the KO timer brings it
+    // over the clock panel; created last so that it lies in front.
+    Frame12 = frame(client_, "Frame12", 2760, 8160, 3495, 2415, 0xFFFFFF, {}, false);
+    Frame12->setCaption(QStringLiteral("Timer"), QStringLiteral("MS Sans Serif"), 8.25, false);
+    MyButton::Colors koStop = MyButton::coloured(rgb(0xFF8080));
+    koStop.focus = rgb(0xDDDDDD);
+    Command15 = button(Frame12, "Command15", QStringLiteral("Stop"), 960, 240, 1575, 375, koStop);
+    Label20 = label(Frame12, "Label20", QStringLiteral("00"), 1080, 720, 1320, 1395, 60, true, 0x000040);
+    Label20->setBackColor(Qt::white);
+
+    // Stores for the opened scoreboard's size, beyond the right edge.
+    sbtxt = entry(client_, "sbtxt", {}, 11040, 5400, 1335, 285);
+    shtxt = entry(client_, "shtxt", {}, 11040, 5880, 1335, 285);
+    sbtxt->setFocusPolicy(Qt::NoFocus);
+    shtxt->setFocusPolicy(Qt::NoFocus);
+
+    Timer1 = timer(this, "Timer1", 1000);
+    Timer2 = timer(this, "Timer2", 1000);
+    Timer3 = timer(this, "Timer3", 500);
+    Timer4 = timer(this, "Timer4", 500);
+}
+
+void Vurodo::buildMenu()
+{
+    Menu = menuBar()->addMenu(QStringLiteral("Menu"));
+    Menu->setObjectName(QStringLiteral("Menu"));
+    auto item = [this](const char *name, const QString &caption) {
+        QAction *a = Menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    auto separator = [this](const char *name) {
+        QAction *a = Menu->addSeparator();
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    startsc = item("startsc", QStringLiteral("Start external scoreboard"));
+    closesc = item("closesc", QStringLiteral("Close external scoreboard"));
+    lijn1 = separator("lijn1");
+    setup = item("setup", QStringLiteral("Setup"));
+    lijn2 = separator("lijn2");
+    resmatch = item("resmatch", QStringLiteral("Reset match"));
+    restime = item("restime", QStringLiteral("Reset time"));
+    etime = item("etime", QStringLiteral("Extra time"));
+    zes = item("zes", QStringLiteral("60 seconds"));
+    lijn3 = separator("lijn3");
+    about = item("about", QStringLiteral("About"));
+    lijn4 = separator("lijn4");
+    closeprAction = item("closepr", QStringLiteral("Close"));
+}
+
+void Vurodo::connectControls()
+{
+    auto onClick = [this](MyButton *b, void (Vurodo::*handler)()) {
+        connect(b, &QAbstractButton::clicked, this, handler);
+    };
+    auto onTrigger = [this](QAction *a, void (Vurodo::*handler)()) {
+        connect(a, &QAction::triggered, this, handler);
+    };
+
+    onClick(SanbonB, &Vurodo::SanbonB_Click);
+    onClick(NihonB, &Vurodo::NihonB_Click);
+    onClick(IpponB, &Vurodo::IpponB_Click);
+    onClick(Command6, &Vurodo::Command6_Click);
+    onClick(Command8, &Vurodo::Command8_Click);
+    onClick(Command7, &Vurodo::Command7_Click);
+    onClick(Command9, &Vurodo::Command9_Click);
+    onClick(Command10, &Vurodo::Command10_Click);
+    onClick(Command3, &Vurodo::Command3_Click);
+    onClick(Command4, &Vurodo::Command4_Click);
+    onClick(Command11, &Vurodo::ko);
+    onClick(Command15, &Vurodo::Command15_Click);
+    onClick(tijdu, &Vurodo::tijdu_Click);
+    onClick(tijdd, &Vurodo::tijdd_Click);
+    onClick(Command5, &Vurodo::resettime);
+    onClick(Command17, &Vurodo::extime);
+    onClick(Command16, &Vurodo::zessec);
+    onClick(Command12, &Vurodo::Command12_Click);
+    onClick(Command13, &Vurodo::reset);
+    onClick(command1, &Vurodo::startscoreb);
+    onClick(Command2, &Vurodo::discardScoreboard);
+    onClick(MyButton1, &Vurodo::toggleSetup);
+    onClick(Command14, &Vurodo::closepr);
+    onClick(MyButton2, &Vurodo::eindgeluid);
+    onClick(MyButton3, &Vurodo::waargeluid);
+    onClick(MyButton7, &Vurodo::saveSettings);
+    connect(MyButton4, &QAbstractButton::clicked, this, [this] { chooseSoundFile(eindwav); });
+    connect(MyButton5, &QAbstractButton::clicked, this, [this] { chooseSoundFile(waarwav); });
+
+    onTrigger(startsc, &Vurodo::startscoreb);
+    onTrigger(closesc, &Vurodo::discardScoreboard);
+    onTrigger(setup, &Vurodo::openSetup);
+    onTrigger(resmatch, &Vurodo::reset);
+    onTrigger(restime, &Vurodo::resettime);
+    onTrigger(etime, &Vurodo::extime);
+    onTrigger(zes, &Vurodo::zessec);
+    onTrigger(about, &Vurodo::showAbout);
+    onTrigger(closeprAction, &Vurodo::closepr);
+
+    // A box's handler runs on every change of its value, by click or by code.
+    for (int n = 1; n <= 16; ++n) {
+        DesignCheckBox *box = Check[n];
+        connect(box, &QAbstractButton::toggled, this, [this, box] { penaltyBox_Click(box); });
+    }
+    connect(Check[17], &QAbstractButton::toggled, this, &Vurodo::Check17_Click);
+    connect(Check[18], &QAbstractButton::toggled, this, &Vurodo::Check18_Click);
+    connect(Check[19], &QAbstractButton::toggled, this, &Vurodo::Check19_Click);
+    connect(Check[20], &QAbstractButton::toggled, this, &Vurodo::Check20_Click);
+
+    connect(Timer1, &QTimer::timeout, this, &Vurodo::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &Vurodo::Timer2_Timer);
+    connect(Timer3, &QTimer::timeout, this, &Vurodo::Timer3_Timer);
+    connect(Timer4, &QTimer::timeout, this, &Vurodo::Timer4_Timer);
+
+    auto filter = [this](QChar c) { return numberKeyFilter(c); };
+    Text1->setKeyFilter(filter);
+    Text5->setKeyFilter(filter);
+    Text6->setKeyFilter(filter);
+}
+
+// ------------------------------------------------------------ outer geometry
+
+void Vurodo::setOuterWidth(double tw)
+{
+    outerWidth_ = tw;
+    applyOuterGeometry();
+}
+
+void Vurodo::setOuterHeight(double tw)
+{
+    outerHeight_ = tw;
+    applyOuterGeometry();
+}
+
+void Vurodo::setOuterPosition(double left, double top)
+{
+    move(twips::toPixels(left, design::dpiX(this)), twips::toPixels(top, design::dpiY(this)));
+}
+
+void Vurodo::applyOuterGeometry()
+{
+    const double dx = design::dpiX(this);
+    const double dy = design::dpiY(this);
+    QMargins frame;
+    if (const QWindow *w = windowHandle(); w && isVisible())
+        frame = w->frameMargins();
+    // Only a frame with a title bar counts as drawn by a window manager
+    // (the offscreen platform reports a thin border of its own).
+    if (frame.top() < 2 * standardBorder) {
+        const int b = static_cast<int>(std::lround(standardBorder * dx / 96.0));
+        const int t = static_cast<int>(std::lround(standardTitleBar * dy / 96.0));
+        frame = QMargins(b, b + t, b, b);
+    }
+    const int w = std::max(1, twips::toPixels(outerWidth_, dx) - frame.left() - frame.right());
+    const int h = std::max(1, twips::toPixels(outerHeight_, dy) - frame.top() - frame.bottom());
+    if (size() != QSize(w, h))
+        setFixedSize(w, h);
+}
+
+void Vurodo::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    applyOuterGeometry();
+}
+
+void Vurodo::moveEvent(QMoveEvent *e)
+{
+    // The window manager's frame becomes known only after the window is
+    // shown; the outer size is kept, so the inside follows.
+    QMainWindow::moveEvent(e);
+    applyOuterGeometry();
+}
+
+// ------------------------------------------------------------- scoreboard
+
+kubord &Vurodo::kb()
+{
+    if (!scoreboard_)
+        scoreboard_ = new kubord();
+    return *scoreboard_;
+}
+
+void Vurodo::discardScoreboard()
+{
+    delete scoreboard_.data();
+    scoreboard_ = nullptr;
+}
+
+// --------------------------------------------------------- keyboard preview
+
+bool Vurodo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !keyPreview_ || !watched->isWidgetType())
+        return QMainWindow::eventFilter(watched, event);
+    auto *w = static_cast<QWidget *>(watched);
+    if (w->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    // A key that its first receiver ignores travels on to the parents; the
+    // preview sees each press once, before its first receiver does.
+    const bool travelling =
+        event == previewedEvent_ && previewedReceiver_ && w->isAncestorOf(previewedReceiver_);
+    const QWidget *focus = QApplication::focusWidget();
+    const bool aboveFocus = focus && w != focus && w->isAncestorOf(focus);
+    if (travelling || aboveFocus)
+        return QMainWindow::eventFilter(watched, event);
+    previewedEvent_ = event;
+    previewedReceiver_ = w;
+    const QString text = static_cast<QKeyEvent *>(event)->text();
+    if (!text.isEmpty())
+        Form_KeyPress(text.front());
+    // The character is not consumed: it goes on to the control.
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ------------------------------------------------------------------ ending
+
+void Vurodo::closepr()
+{
+    close();
+}
+
+void Vurodo::closeEvent(QCloseEvent *e)
+{
+    // Whatever asks the window to close (the menu, the button, the window
+    // manager), the scoreboard goes first, then the control window.
+    discardScoreboard();
+    Timer1->stop();
+    Timer2->stop();
+    Timer3->stop();
+    Timer4->stop();
+    e->accept();
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "app/overfrm.h"
+#include "board/kubord.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <array>
+
+class DesignCheckBox;
+class DesignFrame;
+class DesignLabel;
+class DesignLine;
+class DesignTextEntry;
+class Dialogs;
+class MyButton;
+class QAction;
+class QMenu;
+class QTimer;
+class Shape;
+class SoundPlayer;
+enum class SignalKind;
+
+// What the control window needs from outside: where its signals sound, how
+// it asks and tells the operator, and the folder of its settings file.
+struct VurodoServices {
+    SoundPlayer *sound = nullptr;
+    Dialogs *dialogs = nullptr;
+    QString settingsDir;
+};
+
+// The operator's control window. It holds every control of a match and, in
+// its fields, the whole match state; the scoreboard window only shows copies.
+// Controls are public members named as on the window, and the shared actions
+// are argument-less procedures; their bodies live with the part of the
+// program they belong to (match/, timing/, board/, app/).
+class Vurodo : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Vurodo(const VurodoServices &services, QWidget *parent = nullptr);
+    ~Vurodo() override;
+
+    static QString title();
+    // Enables an interval timer the way an enabled flag does: a timer that
+    // already runs keeps its phase.
+    static void enable(QTimer *timer);
+
+    // Outer size and position of the window in twips, title bar and border
+    // included.
+    double outerWidth() const { return outerWidth_; }
+    double outerHeight() const { return outerHeight_; }
+    void setOuterWidth(double twips);
+    void setOuterHeight(double twips);
+    void setOuterPosition(double left, double top);
+
+    // The scoreboard window. Writing to one of its fields while none exists
+    // creates it, hidden, with its design layout.
+    kubord &kb();
+    kubord *scoreboardIfAny() const { return scoreboard_; }
+    void discardScoreboard();
+
+    Overfrm *aboutIfAny() const { return about_; }
+
+    // Keyboard preview: the window sees each character key before the
+    // control that has the focus.
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+
+    // ---- procedures
+    void starten();
+    void stoppen();
+    void knipperuit();
+    void eindewedstrijd();
+    void scoreknipper();
+    void eindstrafbl();
+    void eindstrafro();
+    void eindstraf();
+    void reset();
+    void resettime();
+    void extime();
+    void zessec();
+    void ko();
+    void waargeluid();
+    void eindgeluid();
+    void startscoreb();
+    void haaldata();
+    void spiegelbord();
+    void onspiegelbord();
+    void kubordspiegel();
+    void closepr();
+
+    // ---- settings file and setup panel
+    void loadSettings();
+    void saveSettings();
+    void toggleSetup();
+    void openSetup();
+    void chooseSoundFile(DesignTextEntry *entry);
+    void showAbout();
+
+    // ---- event handlers
+    void SanbonB_Click();
+    void NihonB_Click();
+    void IpponB_Click();
+    void Command6_Click();
+    void Command8_Click();
+    void Command7_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command12_Click();
+    void Command15_Click();
+    void tijdu_Click();
+    void tijdd_Click();
+    void penaltyBox_Click(DesignCheckBox *box);
+    void Check17_Click();
+    void Check18_Click();
+    void Check19_Click();
+    void Check20_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    // The window's own key handler (keyboard preview).
+    void Form_KeyPress(QChar key);
+    // The key filter of the number entries: true lets the character in.
+    bool numberKeyFilter(QChar key);
+
+    // ---- controls, by container
+    DesignFrame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6, *Frame7, *Frame8, *Frame9, *Frame10,
+        *Frame11, *Frame12, *Frame13, *Frame14, *Frame15, *Frame16, *Frame17;
+    Shape *Shape1, *Shape2, *Shape3;
+    DesignLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
+        *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20,
+        *Label21, *Label22, *Label23, *Label24, *Label26;
+    DesignLabel *scb, *scr;
+    MyButton *SanbonB, *NihonB, *IpponB;
+    MyButton *command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8,
+        *Command9, *Command10, *Command11, *Command12, *Command13, *Command14, *Command15, *Command16,
+        *Command17;
+    MyButton *MyButton1, *MyButton2, *MyButton3, *MyButton4, *MyButton5, *MyButton7;
+    MyButton *tijdu, *tijdd;
+    // Check1..Check20; index 0 is unused so that Check[n] is CheckN.
+    std::array<DesignCheckBox *, 21> Check{};
+    DesignTextEntry *Text1, *Text5, *Text6, *eindwav, *waarwav, *kumscore, *hsch, *vsch, *fsch, *sbtxt,
+        *shtxt;
+    DesignLine *Line1, *Line2;
+    QTimer *Timer1, *Timer2, *Timer3, *Timer4;
+    QMenu *Menu;
+    QAction *startsc, *closesc, *lijn1, *setup, *lijn2, *resmatch, *restime, *etime, *zes, *lijn3, *about,
+        *lijn4, *closeprAction;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void connectControls();
+    void applyOuterGeometry();
+    void playSignal(SignalKind kind, DesignTextEntry *fileEntry);
+    // Point award and correction of one side (scoring).
+    void awardPoints(bool aka, int points, SignalKind capSignal);
+    void correctScore(bool aka);
+
+    VurodoServices services_;
+    QWidget *client_ = nullptr;
+    QPointer<kubord> scoreboard_;
+    QPointer<Overfrm> about_;
+    double outerWidth_ = 0;
+    double outerHeight_ = 0;
+    bool keyPreview_ = true;
+    // The key press last shown to the preview, to tell it apart from the
+    // same press travelling on to the parents of its receiver.
+    const QEvent *previewedEvent_ = nullptr;
+    QPointer<QWidget> previewedReceiver_;
+};

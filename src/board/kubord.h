@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class DesignFrame;
+class DesignLabel;
+class Shape;
+
+// The scoreboard window for competitors and public. It is built with the
+// design layout of a 16000 x 9000 twip reference area; opening it on a screen
+// scales that layout (see startscoreb). It keeps no state of its own: every
+// value on it is a copy written by the control window.
+class kubord : public QWidget {
+    Q_OBJECT
+public:
+    explicit kubord(QWidget *parent = nullptr);
+
+    // Members 1..16 and 0..38 of the two field arrays.
+    DesignLabel *label1(int n) const;
+    Shape *Shape4(int n) const;
+
+    static constexpr int label1First = 1;
+    static constexpr int label1Last = 16;
+    static constexpr int shape4First = 0;
+    static constexpr int shape4Last = 38;
+
+    Shape *Shape1, *Shape2, *Shape3, *Shape5;
+    DesignLabel *Label4;                            // field number
+    DesignLabel *Label5, *Label6, *Label7, *Label8; // clock: minutes, tens, colon, units
+    DesignLabel *scr, *scb;
+    DesignFrame *Frame1, *Frame2, *Frame3, *Frame4;
+
+private:
+    std::array<DesignLabel *, 17> label1_{};
+    std::array<Shape *, 39> shape4_{};
+};

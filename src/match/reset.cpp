@@ -1,0 +1,35 @@
+#include "app/controls.h"
+#include "app/vurodo.h"
+#include "board/kubord.h"
+
+#include <QTimer>
+
+void Vurodo::reset()
+{
+    if (Text5->text().isEmpty())
+        Text5->setText(QStringLiteral("0"));
+    stoppen();
+    for (DesignLabel *l : {kb().Label5, kb().Label6, kb().Label8, kb().Label7})
+        l->setForeColor(Qt::black);
+    kb().Label6->setText(Text6->text().left(1));
+    kb().Label8->setText(Text6->text().right(1));
+    kb().Label5->setText(Text5->text());
+    Label1->setText(Text5->text());
+    Label2->setText(Text6->text().left(1));
+    Label7->setText(Text6->text().right(1));
+    for (int n = 5; n <= 20; ++n)
+        kb().Shape4(n)->setVisible(false);
+    for (int n = 1; n <= 16; ++n)
+        Check[n]->setValue(0);
+    scb->setText(QStringLiteral("0"));
+    scr->setText(QStringLiteral("0"));
+    kb().scb->setText(QStringLiteral("0"));
+    kb().scr->setText(QStringLiteral("0"));
+    knipperuit();
+    Check[19]->setValue(0);
+    Check[20]->setValue(0);
+    kb().Shape4(38)->setVisible(false);
+    kb().label1(16)->setVisible(false);
+    kb().Shape4(37)->setVisible(false);
+    kb().label1(15)->setVisible(false);
+}

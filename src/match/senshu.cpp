@@ -1,0 +1,5 @@
+#include "app/vurodo.h"
+
+void Vurodo::Check19_Click() {}
+
+void Vurodo::Check20_Click() {}
