@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+"""Starts the real program under Xvfb, waits for its window, checks its title
+and size, asks it to close the way a window manager does (WM_DELETE_WINDOW)
+and checks that the process ends with status 0."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display, protocol
+
+TITLE = "Tavor Vurodo 1.2.2"
+# Outer size in twips, less the standard border and title bar the program
+# reserves when no window manager draws a frame; 15 twips a pixel at 96 DPI.
+EXPECTED = (round(10450 / 15) - 2 * 4, round(6900 / 15) - 2 * 4 - 23)
+
+
+def find_window(d, title):
+    pending = [d.screen().root]
+    while pending:
+        w = pending.pop()
+        try:
+            name = w.get_wm_name()
+            net = w.get_full_property(d.intern_atom("_NET_WM_NAME"), d.intern_atom("UTF8_STRING"))
+            if name == title or (net and net.value.decode("utf-8", "replace") == title):
+                return w
+            pending.extend(w.query_tree().children)
+        except Exception:
+            continue
+    return None
+
+
+def main():
+    exe = sys.argv[1]
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-dpi", "96",
+                             "-nolisten", "tcp"], pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = os.read(read_fd, 16).decode().strip()
+    os.close(read_fd)
+    env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
+    env.pop("WAYLAND_DISPLAY", None)
+    prog = None
+    try:
+        with tempfile.TemporaryDirectory() as runtime:
+            env["XDG_RUNTIME_DIR"] = runtime
+            prog = subprocess.Popen([exe], env=env, stdin=subprocess.DEVNULL)
+            d = display.Display(":" + number)
+            window = None
+            deadline = time.time() + 30
+            while window is None and time.time() < deadline:
+                if prog.poll() is not None:
+                    print("program ended early with status", prog.returncode)
+                    return 1
+                window = find_window(d, TITLE)
+                if window is None:
+                    time.sleep(0.2)
+            if window is None:
+                print("no window titled", TITLE)
+                return 1
+            # Let the window settle on its fixed size.
+            time.sleep(0.5)
+            geom = window.get_geometry()
+            size = (geom.width, geom.height)
+            print("window", hex(window.id), "size", size, "expected", EXPECTED)
+            if size != EXPECTED:
+                return 1
+            hints = window.get_wm_normal_hints()
+            if not (hints.min_width == hints.max_width == EXPECTED[0]
+                    and hints.min_height == hints.max_height == EXPECTED[1]):
+                print("window is resizable:", hints)
+                return 1
+
+            wm_protocols = d.intern_atom("WM_PROTOCOLS")
+            wm_delete = d.intern_atom("WM_DELETE_WINDOW")
+            event = protocol.event.ClientMessage(window=window, client_type=wm_protocols,
+                                                 data=(32, [wm_delete, X.CurrentTime, 0, 0, 0]))
+            window.send_event(event)
+            d.flush()
+            try:
+                rc = prog.wait(timeout=15)
+            except subprocess.TimeoutExpired:
+                print("program did not end after the close request")
+                return 1
+            print("program ended with status", rc)
+            return 0 if rc == 0 else 1
+    finally:
+        if prog and prog.poll() is None:
+            prog.kill()
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
