@@ -12,6 +12,7 @@ private slots:
     void blinkTicks_alternateDigitsOnBothWindows();
     void blinkTick_afterScoreboardDiscarded_carriesOnOnNewBoard();
     void blinkTimer_whenEnabled_ticksOnItsOwn();
+    void secondFinalPenalty_keepsBlinkPhase();
     void penaltyBox_setAndCleared_showsAndHidesItsLamp_data();
     void penaltyBox_setAndCleared_showsAndHidesItsLamp();
     void penaltyBox_setFromCode_runsLikeAClick();
@@ -145,6 +146,20 @@ void tst_MatchEnd::blinkTimer_whenEnabled_ticksOnItsOwn()
     QTRY_COMPARE_WITH_TIMEOUT(s.controlDigits(true), Scenario::white, 2000);
     s.w.knipperuit();
     QVERIFY(!s.akaBlinks());
+}
+
+void tst_MatchEnd::secondFinalPenalty_keepsBlinkPhase()
+{
+    Scenario s;
+    s.run("box:2");
+    // Sleep without handling events, so the timer cannot fire meanwhile.
+    QTest::qSleep(150);
+    const int before = s.w.Timer3->remainingTime();
+    QVERIFY(before < 400);
+    s.run("box:7");
+    QVERIFY(s.akaBlinks());
+    QVERIFY(s.w.Timer3->remainingTime() <= before);
+    s.w.knipperuit();
 }
 
 void tst_MatchEnd::penaltyBox_setAndCleared_showsAndHidesItsLamp_data()
