@@ -17,18 +17,20 @@ const QColor aoBlue(0x00, 0x00, 0xC0);
 // written as 0 is a real setting and keeps its meaning.
 int winningGap(const QString &text)
 {
-    const QString t = text.trimmed();
-    const bool hasNumber =
-        !t.isEmpty() && (t.front().isDigit() ||
-                         (t.size() > 1 && (t.front() == u'-' || t.front() == u'+') && t.at(1).isDigit()));
-    return hasNumber ? leadingInt(t) : 8;
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    const bool hasNumber = i < text.size() && text[i] >= u'0' && text[i] <= u'9';
+    return hasNumber ? leadingInt(text) : 8;
 }
 
 // One blink step of a score: the phase lives in the scoreboard's digit
 // colour, which the control window follows.
 void blinkStep(DesignLabel *board, DesignLabel *control, const QColor &side)
 {
-    const QColor next = board->foreColor() == white ? side : white;
+    const QColor next = board->foreColor().rgb() == white.rgb() ? side : white;
     board->setForeColor(next);
     control->setForeColor(next);
 }

@@ -1,7 +1,94 @@
+#include "app/controls.h"
+#include "app/design.h"
+#include "app/textnumber.h"
 #include "app/vurodo.h"
+#include "board/kubord.h"
 
-void Vurodo::ko() {}
+#include <QTimer>
 
-void Vurodo::Timer2_Timer() {}
+namespace {
 
-void Vurodo::Command15_Click() {}
+// Places of the KO panel on the control window: over the clock panel while
+// counting, below the visible area otherwise.
+constexpr double koPanelLeft = 2400;
+constexpr double koPanelTop = 500;
+constexpr double koPanelAway = 7920;
+
+// The scoreboard's reference height, which its height in twips scales.
+constexpr double referenceHeight = 9000;
+
+// The KO count as shown: always two digits.
+QString koText(int n)
+{
+    return QStringLiteral("%1").arg(n % 100, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+void Vurodo::ko()
+{
+    // A correction of 0 would collapse the scoreboard; it counts as 1, as
+    // when the scoreboard is opened.
+    for (DesignTextEntry *e : {hsch, fsch, vsch}) {
+        if (leadingNumber(e->text(), true) == 0)
+            e->setText(QStringLiteral("1"));
+    }
+    // The vertical scale of the opened scoreboard, from its stored height
+    // (0 while it has never been opened).
+    const double fy =
+        leadingNumber(shtxt->text(), true) / (leadingNumber(vsch->text(), true) * referenceHeight);
+
+    kb().label1(14)->setText(QStringLiteral("00"));
+    Label20->setText(QStringLiteral("00"));
+    stoppen();
+
+    design::setTop(Frame12, koPanelTop);
+    design::setLeft(Frame12, koPanelLeft);
+    Frame12->raise();
+
+    kubord &board = kb();
+    board.Frame1->setVisible(false);
+    board.Shape4(21)->setVisible(true);
+    board.label1(14)->setVisible(true);
+    board.Frame2->setVisible(true);
+    design::setTop(board.Shape4(21), 120 * fy);
+    design::setTop(board.Frame2, 520 * fy);
+
+    enable(Timer2);
+    board.repaint();
+}
+
+void Vurodo::Timer2_Timer()
+{
+    const int n = leadingInt(Label20->text()) + 1;
+    const QString text = koText(n);
+    if (n == 7 || n == 10) {
+        kb().label1(14)->setText(text);
+        Label20->setText(text);
+        Label20->repaint();
+        kb().label1(14)->repaint();
+        if (n == 7) {
+            waargeluid();
+            return;
+        }
+        Timer2->stop();
+        eindstraf();
+    } else {
+        knipperuit();
+    }
+    kb().label1(14)->setText(text);
+    Label20->setText(text);
+}
+
+void Vurodo::Command15_Click()
+{
+    design::setTop(Frame12, koPanelAway);
+    Label20->setText(QStringLiteral("00"));
+    Timer2->stop();
+    kubord &board = kb();
+    board.Shape4(21)->setVisible(false);
+    board.label1(14)->setVisible(false);
+    board.Frame2->setVisible(false);
+    board.Frame1->setVisible(true);
+    knipperuit();
+}

@@ -1,0 +1,239 @@
+#include "app/design.h"
+#include "scenario.h"
+
+#include <QTest>
+
+// The ten-second KO count on both windows.
+class tst_KoTimer : public QObject {
+    Q_OBJECT
+private slots:
+    void ko_whileClockRuns_stopsClockAndCoversClockPanel();
+    void ko_placesScoreboardDisplayFromStoredHeight_data();
+    void ko_placesScoreboardDisplayFromStoredHeight();
+    void koTicks_countUpWithWarningAndEnd_data();
+    void koTicks_countUpWithWarningAndEnd();
+    void koTick_stopsWinnerBlinkingOnlyWhenCounting();
+    void stop_restoresClockDisplayOnBothWindows_data();
+    void stop_restoresClockDisplayOnBothWindows();
+    void koTick_withScoreboardRebuilt_keepsClockShownThere();
+};
+
+namespace {
+
+void ticks(Vurodo &w, int n)
+{
+    for (int i = 0; i < n; ++i)
+        w.Timer2_Timer();
+}
+
+} // namespace
+
+void tst_KoTimer::ko_whileClockRuns_stopsClockAndCoversClockPanel()
+{
+    Scenario s;
+    Vurodo &w = s.w;
+    w.Label1->setText(QStringLiteral("1"));
+    w.Label2->setText(QStringLiteral("1"));
+    w.Label7->setText(QStringLiteral("2"));
+    w.starten();
+    w.kb().label1(14)->setText(QStringLiteral("10"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    w.Command11->click();
+
+    QVERIFY(!w.Timer1->isActive());
+    QVERIFY(!w.Command3->isHidden());
+    QCOMPARE(w.Label1->text() + w.Label2->text() + w.Label7->text(), QStringLiteral("112"));
+    QCOMPARE(w.Label20->text(), QStringLiteral("00"));
+    QVERIFY(w.Timer2->isActive());
+    QCOMPARE(design::top(w.Frame12), 500.0);
+    QCOMPARE(design::left(w.Frame12), 2400.0);
+    // The KO panel, not the clock panel, is what shows over the clock.
+    const QPoint clockCentre = w.Frame1->mapTo(w.centralWidget(), w.Frame1->rect().center());
+    QWidget *top = w.centralWidget()->childAt(clockCentre);
+    QVERIFY(top);
+    QVERIFY2(top == w.Frame12 || w.Frame12->isAncestorOf(top), qPrintable(top->objectName()));
+
+    kubord &board = w.kb();
+    QVERIFY(board.Frame1->isHidden());
+    QVERIFY(board.Frame2->isVisibleTo(&board));
+    QVERIFY(board.Shape4(21)->isVisibleTo(&board));
+    QVERIFY(board.label1(14)->isVisibleTo(&board));
+    QCOMPARE(board.label1(14)->text(), QStringLiteral("00"));
+    w.Timer2->stop();
+}
+
+void tst_KoTimer::ko_placesScoreboardDisplayFromStoredHeight_data()
+{
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("vertical");
+    QTest::addColumn<double>("boxTop");
+    QTest::addColumn<double>("panelTop");
+    QTest::addColumn<QString>("verticalAfter");
+
+    QTest::newRow("1080-pixel scoreboard") << "16200"
+                                           << "1" << 216.0 << 936.0 << "1";
+    QTest::newRow("vertical correction 0 counts as 1") << "16200"
+                                                       << "0" << 216.0 << 936.0 << "1";
+    QTest::newRow("vertical correction empty counts as 1") << "16200"
+                                                           << "" << 216.0 << 936.0 << "1";
+    QTest::newRow("vertical correction 1.5") << "16200"
+                                             << "1.5" << 144.0 << 624.0 << "1.5";
+    QTest::newRow("scoreboard never opened") << ""
+                                             << "1" << 0.0 << 0.0 << "1";
+}
+
+void tst_KoTimer::ko_placesScoreboardDisplayFromStoredHeight()
+{
+    QFETCH(QString, height);
+    QFETCH(QString, vertical);
+    QFETCH(double, boxTop);
+    QFETCH(double, panelTop);
+    QFETCH(QString, verticalAfter);
+
+    Scenario s;
+    Vurodo &w = s.w;
+    w.shtxt->setText(height);
+    w.vsch->setText(vertical);
+    w.hsch->setText(QStringLiteral("0"));
+    w.fsch->setText(QStringLiteral("0.8"));
+    w.ko();
+    QCOMPARE(design::top(w.kb().Shape4(21)), boxTop);
+    QCOMPARE(design::top(w.kb().Frame2), panelTop);
+    QCOMPARE(w.vsch->text(), verticalAfter);
+    QCOMPARE(w.hsch->text(), QStringLiteral("1"));
+    QCOMPARE(w.fsch->text(), QStringLiteral("0.8"));
+    w.Timer2->stop();
+}
+
+void tst_KoTimer::koTicks_countUpWithWarningAndEnd_data()
+{
+    QTest::addColumn<int>("tickCount");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("warnings");
+    QTest::addColumn<bool>("counting");
+    QTest::addColumn<bool>("bothBlink");
+
+    QTest::newRow("first second") << 1 << "01" << 0 << true << false;
+    QTest::newRow("06 before the warning") << 6 << "06" << 0 << true << false;
+    QTest::newRow("07 sounds the warning") << 7 << "07" << 1 << true << false;
+    QTest::newRow("09 quiet after the warning") << 9 << "09" << 1 << true << false;
+    QTest::newRow("10 ends the count, both blink") << 10 << "10" << 1 << false << true;
+}
+
+void tst_KoTimer::koTicks_countUpWithWarningAndEnd()
+{
+    QFETCH(int, tickCount);
+    QFETCH(QString, shown);
+    QFETCH(int, warnings);
+    QFETCH(bool, counting);
+    QFETCH(bool, bothBlink);
+
+    Scenario s;
+    Vurodo &w = s.w;
+    w.ko();
+    ticks(w, tickCount);
+    QCOMPARE(w.Label20->text(), shown);
+    QCOMPARE(w.kb().label1(14)->text(), shown);
+    QCOMPARE(s.warnings(), warnings);
+    QCOMPARE(s.endSignals(), bothBlink ? 1 : 0);
+    QCOMPARE(w.Timer2->isActive(), counting);
+    QCOMPARE(s.akaBlinks(), bothBlink);
+    QCOMPARE(s.aoBlinks(), bothBlink);
+    w.Timer2->stop();
+}
+
+void tst_KoTimer::koTick_stopsWinnerBlinkingOnlyWhenCounting()
+{
+    Scenario s;
+    Vurodo &w = s.w;
+    s.run("box:2 tick");
+    w.ko();
+    // Starting the count leaves the winner blinking; the first tick stops it.
+    QVERIFY(s.akaBlinks());
+    ticks(w, 1);
+    QVERIFY(!s.akaBlinks());
+    QCOMPARE(s.controlDigits(true), Scenario::white);
+    QCOMPARE(s.boardDigits(true), Scenario::white);
+
+    // The warning tick leaves a winner blinking.
+    ticks(w, 5);
+    s.run("box:7");
+    ticks(w, 1);
+    QCOMPARE(w.Label20->text(), QStringLiteral("07"));
+    QVERIFY(s.akaBlinks());
+    ticks(w, 1);
+    QVERIFY(!s.akaBlinks());
+    w.Timer2->stop();
+}
+
+void tst_KoTimer::stop_restoresClockDisplayOnBothWindows_data()
+{
+    QTest::addColumn<int>("tickCount");
+    QTest::addColumn<QString>("hiddenCount");
+
+    QTest::newRow("stop at 04") << 4 << "04";
+    QTest::newRow("stop after 10") << 10 << "10";
+}
+
+void tst_KoTimer::stop_restoresClockDisplayOnBothWindows()
+{
+    QFETCH(int, tickCount);
+    QFETCH(QString, hiddenCount);
+
+    Scenario s;
+    Vurodo &w = s.w;
+    w.ko();
+    ticks(w, tickCount);
+    if (tickCount == 10)
+        s.tickBlink();
+
+    w.Command15->click();
+
+    QVERIFY(!w.Timer2->isActive());
+    QVERIFY(!w.Timer1->isActive());
+    QCOMPARE(design::top(w.Frame12), 7920.0);
+    QCOMPARE(design::left(w.Frame12), 2400.0);
+    QCOMPARE(w.Label20->text(), QStringLiteral("00"));
+    kubord &board = w.kb();
+    QVERIFY(board.Frame1->isVisibleTo(&board));
+    QVERIFY(board.Frame2->isHidden());
+    QVERIFY(board.Shape4(21)->isHidden());
+    QVERIFY(board.label1(14)->isHidden());
+    QCOMPARE(board.label1(14)->text(), hiddenCount);
+    QVERIFY(!s.akaBlinks());
+    QVERIFY(!s.aoBlinks());
+    for (bool aka : {true, false}) {
+        QCOMPARE(s.controlDigits(aka), Scenario::white);
+        QCOMPARE(s.boardDigits(aka), Scenario::white);
+    }
+
+    // The next count starts again from 00 with the display shown.
+    w.ko();
+    QCOMPARE(board.label1(14)->text(), QStringLiteral("00"));
+    QVERIFY(board.label1(14)->isVisibleTo(&board));
+    ticks(w, 1);
+    QCOMPARE(w.Label20->text(), QStringLiteral("01"));
+    w.Timer2->stop();
+}
+
+void tst_KoTimer::koTick_withScoreboardRebuilt_keepsClockShownThere()
+{
+    Scenario s;
+    Vurodo &w = s.w;
+    w.ko();
+    ticks(w, 1);
+    w.discardScoreboard();
+    ticks(w, 1);
+    kubord &board = w.kb();
+    QCOMPARE(board.label1(14)->text(), QStringLiteral("02"));
+    QVERIFY(board.Frame1->isVisibleTo(&board));
+    QVERIFY(board.Frame2->isHidden());
+    QVERIFY(board.Shape4(21)->isHidden());
+    QCOMPARE(w.Label20->text(), QStringLiteral("02"));
+    w.Timer2->stop();
+}
+
+QTEST_MAIN(tst_KoTimer)
+#include "tst_kotimer.moc"
