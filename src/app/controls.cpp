@@ -55,6 +55,20 @@ void DesignLabel::setSizing(Sizing s)
     design::apply(this);
 }
 
+void DesignLabel::setTightText(bool tight)
+{
+    tightText_ = tight;
+    design::apply(this);
+    update();
+}
+
+double DesignLabel::textPadding() const
+{
+    if (sizing_ == Sizing::Fixed || tightText_)
+        return 0.0;
+    return QFontMetricsF(font()).averageCharWidth() / 4.0;
+}
+
 void DesignLabel::remeasure()
 {
     if (sizing_ == Sizing::Fixed)
@@ -62,7 +76,7 @@ void DesignLabel::remeasure()
     const QFontMetricsF fm(font());
     // A little air on both sides, as text labels have, so that bold glyphs
     // never touch the edge.
-    const double pad = fm.averageCharWidth() / 4.0;
+    const double pad = textPadding();
     const double textW = twips::fromPixels(fm.horizontalAdvance(text_) + 2 * pad, design::dpiX(this));
     const double textH = twips::fromPixels(fm.height(), design::dpiY(this));
     if (sizing_ == Sizing::AutoSize) {
@@ -90,8 +104,7 @@ void DesignLabel::paintEvent(QPaintEvent *)
     const Qt::Alignment h = centred_ ? Qt::AlignHCenter : Qt::AlignLeft;
     // Text stands at the top of its box; an auto-sized box is exactly one
     // line high, so the line fills it.
-    const QFontMetricsF fm(font());
-    const double pad = sizing_ == Sizing::Fixed ? 0.0 : fm.averageCharWidth() / 4.0;
+    const double pad = textPadding();
     p.drawText(QRectF(rect()).adjusted(pad, 0, -pad, 0), h | Qt::AlignTop | Qt::TextSingleLine, text_);
 }
 

@@ -25,7 +25,10 @@ DesignLabel *label(QWidget *parent, const QString &name, const QString &text, un
         lb->setBackColor(rgb(back));
     lb->setProperty("fontSize", static_cast<float>(points));
     design::place(lb, l, t, w, h);
-    // Every scoreboard label sizes itself to its text.
+    // Every scoreboard label sizes itself to its text, and the text starts
+    // at the label's left edge: the clock digits meet edge to edge, and an
+    // opaque digit must not cover its neighbour.
+    lb->setTightText(true);
     lb->setSizing(DesignLabel::Sizing::AutoSize);
     return lb;
 }

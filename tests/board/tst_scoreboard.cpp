@@ -19,6 +19,7 @@ private slots:
     void start_singleScreen_fillsPrimaryAndWritesSize();
     void start_unusableCorrections_becomeOne();
     void start_twice_givesLayoutOfOnce();
+    void start_clockDigits_drawnWhollyInTheirPlaces();
     void start_mirrored_placesAkaRightAndAoLeft();
     void start_copiesExactlyTheSetLampsSenshuAndScores();
     void start_afterWritesWhileClosed_showsThem();
@@ -48,6 +49,20 @@ QStringList shownMarks(const kubord &board)
             out << board.label1(n)->objectName();
     }
     return out;
+}
+
+// Rightmost pixel column in which the label draws dark ink, in its own
+// coordinates; -1 if none.
+int inkRight(QWidget *label)
+{
+    const QImage image = label->grab().toImage();
+    for (int x = image.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return x;
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -115,6 +130,21 @@ void TestScoreboard::start_twice_givesLayoutOfOnce()
     for (QWidget *top : QApplication::topLevelWidgets())
         boards += qobject_cast<kubord *>(top) ? 1 : 0;
     QCOMPARE(boards, 1);
+}
+
+void TestScoreboard::start_clockDigits_drawnWhollyInTheirPlaces()
+{
+    w_->Label1->setText(QStringLiteral("1"));
+    w_->Label2->setText(QStringLiteral("0"));
+    w_->Label7->setText(QStringLiteral("7"));
+    w_->startscoreb();
+    kubord &board = w_->kb();
+    // The units digit lies above the tens digit on an opaque background, and
+    // the clock panel clips the units digit on its right.
+    QVERIFY(inkRight(board.Label6) >= 0);
+    QVERIFY(board.Label6->x() + inkRight(board.Label6) < board.Label8->x());
+    QVERIFY(inkRight(board.Label8) >= 0);
+    QVERIFY(board.Label8->x() + inkRight(board.Label8) < board.Frame1->width());
 }
 
 void TestScoreboard::start_mirrored_placesAkaRightAndAoLeft()
