@@ -27,6 +27,7 @@ private slots:
     void set_whileClosed_showsAtNextStart();
     void clickFieldNumber_closesScoreboardOnly();
     void close_whileClosed_doesNothing();
+    void closeProgram_discardsScoreboard();
 
 private:
     std::unique_ptr<WindowFixture> fixture_;
@@ -263,6 +264,16 @@ void TestScoreboard::close_whileClosed_doesNothing()
     QVERIFY(!w_->scoreboardIfAny());
     w_->startsc->trigger();
     QVERIFY(w_->kb().isVisible());
+}
+
+void TestScoreboard::closeProgram_discardsScoreboard()
+{
+    w_->show();
+    w_->startscoreb();
+    QPointer<kubord> board = w_->scoreboardIfAny();
+    w_->Command14->click();
+    QVERIFY(board.isNull());
+    QVERIFY(!w_->isVisible());
 }
 
 QTEST_MAIN(TestScoreboard)
