@@ -134,7 +134,7 @@ Result scaleBoard(BoardLayout layout, const Request &request)
     }
 
     if (r.narrow) {
-        // Shifts in twips, not scaled.
+        // The shifts are in twips and are not scaled.
         times(label1(13).left, 0.96);
         times(label1(12).left, 0.9);
         plus(label1(4).left, 100);
