@@ -1,15 +1,100 @@
-// Renders the control window (and the scoreboard) to PNG files, for the
-// README and for looking at the layout without a display.
+// Renders the control window and the scoreboard to PNG files, for the README
+// and for looking at the layout without a display:
+//   QT_QPA_PLATFORM=offscreen build/tools/screenshots <folder>
+// The scoreboard is opened on simulated second screens of several sizes. The
+// offscreen platform reads its screens once at start, so each size is drawn
+// by a child run of this program.
+#include "app/controls.h"
+#include "app/mybutton.h"
 #include "app/vurodo.h"
+#include "board/kubord.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPixmap>
+#include <QProcess>
+#include <QSize>
 #include <QTemporaryDir>
 #include <cstdio>
 
+namespace {
+
+const char boardOption[] = "--scoreboard";
+
+bool save(const QPixmap &picture, const QString &file)
+{
+    if (!picture.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    std::fflush(stdout);
+    return true;
+}
+
+// A match under way: scores, a few penalties, Senshu of Aka, 1:07 left.
+void playSomeMatch(Vurodo &w)
+{
+    w.Command6->click();           // Aka 3
+    w.Command8->click();           // Aka 2
+    w.SanbonB->click();            // Ao 3
+    for (int box : {12, 8, 5, 20}) // Aka C; Ao category 2 C and K; Senshu of Aka
+        w.Check[box]->setValue(1);
+    w.Label1->setText(QStringLiteral("1"));
+    w.Label2->setText(QStringLiteral("0"));
+    w.Label7->setText(QStringLiteral("7"));
+}
+
+int drawScoreboard(int argc, char *argv[], const QString &file)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir settings;
+    VurodoServices services;
+    services.settingsDir = settings.path();
+    Vurodo w(services);
+    playSomeMatch(w);
+    w.startscoreb();
+    QApplication::processEvents();
+    return save(w.kb().grab(), file) ? 0 : 1;
+}
+
+bool drawScoreboardOn(const QSize &size, const QString &outDir)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    auto screen = [](const char *name, int x, const QSize &s) {
+        return QJsonObject{{"name", name}, {"x", x}, {"y", 0}, {"width", s.width()}, {"height", s.height()}};
+    };
+    const QJsonObject desktop{
+        {"screens", QJsonArray{screen("primary", 0, QSize(1920, 1080)), screen("second", 1920, size)}}};
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(QJsonDocument(desktop).toJson());
+    f.close();
+
+    const QString file =
+        QDir(outDir).filePath(QStringLiteral("scoreboard-%1x%2.png").arg(size.width()).arg(size.height()));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(boardOption), file});
+    return child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit &&
+           child.exitCode() == 0;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (argc >= 3 && qstrcmp(argv[1], boardOption) == 0)
+        return drawScoreboard(argc, argv, QString::fromLocal8Bit(argv[2]));
+
     QApplication app(argc, argv);
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(outDir);
@@ -22,11 +107,12 @@ int main(int argc, char *argv[])
     Vurodo w(services);
     w.show();
     QApplication::processEvents();
-    const QString file = QDir(outDir).filePath(QStringLiteral("control-window.png"));
-    if (!w.grab().save(file)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    if (!save(w.grab(), QDir(outDir).filePath(QStringLiteral("control-window.png"))))
         return 1;
+
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), QSize(3840, 2160)}) {
+        if (!drawScoreboardOn(size, outDir))
+            return 1;
     }
-    std::printf("%s\n", qPrintable(file));
     return 0;
 }

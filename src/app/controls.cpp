@@ -55,6 +55,20 @@ void DesignLabel::setSizing(Sizing s)
     design::apply(this);
 }
 
+void DesignLabel::setTightText(bool tight)
+{
+    tightText_ = tight;
+    design::apply(this);
+    update();
+}
+
+double DesignLabel::textPadding() const
+{
+    if (sizing_ == Sizing::Fixed || tightText_)
+        return 0.0;
+    return QFontMetricsF(font()).averageCharWidth() / 4.0;
+}
+
 void DesignLabel::remeasure()
 {
     if (sizing_ == Sizing::Fixed)
@@ -62,7 +76,7 @@ void DesignLabel::remeasure()
     const QFontMetricsF fm(font());
     // A little air on both sides, as text labels have, so that bold glyphs
     // never touch the edge.
-    const double pad = fm.averageCharWidth() / 4.0;
+    const double pad = textPadding();
     const double textW = twips::fromPixels(fm.horizontalAdvance(text_) + 2 * pad, design::dpiX(this));
     const double textH = twips::fromPixels(fm.height(), design::dpiY(this));
     if (sizing_ == Sizing::AutoSize) {
@@ -90,8 +104,7 @@ void DesignLabel::paintEvent(QPaintEvent *)
     const Qt::Alignment h = centred_ ? Qt::AlignHCenter : Qt::AlignLeft;
     // Text stands at the top of its box; an auto-sized box is exactly one
     // line high, so the line fills it.
-    const QFontMetricsF fm(font());
-    const double pad = sizing_ == Sizing::Fixed ? 0.0 : fm.averageCharWidth() / 4.0;
+    const double pad = textPadding();
     p.drawText(QRectF(rect()).adjusted(pad, 0, -pad, 0), h | Qt::AlignTop | Qt::TextSingleLine, text_);
 }
 
@@ -131,32 +144,37 @@ void Shape::setBorderWidth(int pixels)
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, kind_ != Kind::Rectangle);
+    if (kind_ == Kind::Rectangle) {
+        // Filled in whole pixels from edge to edge: a stroked outline leaves
+        // the outermost device pixels bare at a pixel ratio above 1, and a
+        // rectangle that fills a window must reach its edges.
+        if (fill_.isValid())
+            p.fillRect(rect(), fill_);
+        const int b = std::min(borderWidth_, std::min(width(), height()) / 2);
+        if (b > 0) {
+            p.fillRect(QRect(0, 0, width(), b), border_);
+            p.fillRect(QRect(0, height() - b, width(), b), border_);
+            p.fillRect(QRect(0, 0, b, height()), border_);
+            p.fillRect(QRect(width() - b, 0, b, height()), border_);
+        }
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
     const double bw = borderWidth_;
     // The border is drawn inside the box, as wide as it is set.
     QRectF r = QRectF(rect()).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
-    if (kind_ == Kind::Circle) {
-        const double d = std::min(r.width(), r.height());
-        r = QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
-    }
     p.setBrush(fill_.isValid() ? QBrush(fill_) : QBrush(Qt::NoBrush));
     if (bw > 0)
         p.setPen(QPen(border_, bw));
     else
         p.setPen(Qt::NoPen);
-    switch (kind_) {
-    case Kind::Rectangle:
-        p.drawRect(r);
-        break;
-    case Kind::RoundedRectangle: {
-        const double radius = std::min(r.width(), r.height()) / 6.0;
-        p.drawRoundedRect(r, radius, radius);
-        break;
+    if (kind_ == Kind::Circle) {
+        const double d = std::min(r.width(), r.height());
+        p.drawEllipse(QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d));
+        return;
     }
-    case Kind::Circle:
-        p.drawEllipse(r);
-        break;
-    }
+    const double radius = std::min(r.width(), r.height()) / 6.0;
+    p.drawRoundedRect(r, radius, radius);
 }
 
 // ----------------------------------------------------------------- DesignLine

@@ -30,6 +30,10 @@ public:
     bool isCentred() const { return centred_; }
     void setSizing(Sizing s);
 
+    // Scoreboard: a sized label keeps no air around its text, so that the
+    // text stands exactly where the layout puts the label.
+    void setTightText(bool tight);
+
 public slots:
     void remeasure();
 
@@ -48,6 +52,8 @@ private:
     Sizing sizing_ = Sizing::Fixed;
     double designWidth_ = -1; // for GrowAroundCentre
     double designCentre_ = 0;
+    bool tightText_ = false; // scoreboard
+    double textPadding() const;
 };
 
 // A filled shape: rectangle, rounded rectangle or circle (the largest circle

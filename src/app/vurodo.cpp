@@ -530,8 +530,19 @@ void Vurodo::moveEvent(QMoveEvent *e)
 
 kubord &Vurodo::kb()
 {
-    if (!scoreboard_)
-        scoreboard_ = new kubord();
+    if (!scoreboard_) {
+        auto *board = new kubord();
+        scoreboard_ = board;
+        // A click on the field number closes the scoreboard. The click is
+        // still being delivered to the label, so the window goes at once and
+        // is freed when that delivery is over.
+        connect(board->Label4, &DesignLabel::clicked, this, [this, board] {
+            if (scoreboard_ == board)
+                scoreboard_ = nullptr;
+            board->hide();
+            board->deleteLater();
+        });
+    }
     return *scoreboard_;
 }
 

@@ -25,7 +25,10 @@ DesignLabel *label(QWidget *parent, const QString &name, const QString &text, un
         lb->setBackColor(rgb(back));
     lb->setProperty("fontSize", static_cast<float>(points));
     design::place(lb, l, t, w, h);
-    // Every scoreboard label sizes itself to its text.
+    // Every scoreboard label sizes itself to its text, and the text starts
+    // at the label's left edge: the clock digits meet edge to edge, and an
+    // opaque digit must not cover its neighbour.
+    lb->setTightText(true);
     lb->setSizing(DesignLabel::Sizing::AutoSize);
     return lb;
 }
@@ -69,6 +72,8 @@ kubord::kubord(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     setPalette(pal);
     // Closing the control window ends the program; this one never keeps it.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The operator keeps typing into the control window while this one opens.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     using K = Shape::Kind;
     auto lamp = [this](QWidget *p, int n, unsigned fill, unsigned border, double l, double t, double w,
@@ -206,4 +211,40 @@ Shape *kubord::Shape4(int n) const
 {
     Q_ASSERT(n >= shape4First && n <= shape4Last);
     return shape4_.at(static_cast<size_t>(n));
+}
+
+scaling::BoardLayout kubord::layout() const
+{
+    scaling::BoardLayout out;
+    const auto fields = findChildren<QWidget *>();
+    for (const QWidget *w : fields) {
+        if (w->objectName().isEmpty() || !w->property("twipsLeft").isValid())
+            continue;
+        scaling::FieldGeometry g;
+        g.left = static_cast<float>(design::left(w));
+        g.top = static_cast<float>(design::top(w));
+        g.width = static_cast<float>(design::width(w));
+        g.height = static_cast<float>(design::height(w));
+        g.hasFont = w->property("fontSize").isValid();
+        if (g.hasFont)
+            g.fontSize = static_cast<float>(design::fontSize(w));
+        out[w->objectName()] = g;
+    }
+    return out;
+}
+
+void kubord::setLayout(const scaling::BoardLayout &layout)
+{
+    for (const auto &[name, g] : layout) {
+        QWidget *w = findChild<QWidget *>(name);
+        if (!w)
+            continue;
+        w->setProperty("twipsLeft", g.left);
+        w->setProperty("twipsTop", g.top);
+        w->setProperty("twipsWidth", g.width);
+        w->setProperty("twipsHeight", g.height);
+        if (g.hasFont)
+            w->setProperty("fontSize", g.fontSize);
+    }
+    design::applyTree(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/scaling.h"
+
 #include <QWidget>
 #include <array>
 
@@ -19,6 +21,12 @@ public:
     // Members 1..16 and 0..38 of the two field arrays.
     DesignLabel *label1(int n) const;
     Shape *Shape4(int n) const;
+
+    // The twips geometry and font size of every field, by field name, and
+    // the way back: setting a layout places every field and re-measures the
+    // labels, which size themselves to their text.
+    scaling::BoardLayout layout() const;
+    void setLayout(const scaling::BoardLayout &layout);
 
     static constexpr int label1First = 1;
     static constexpr int label1Last = 16;

@@ -1,0 +1,274 @@
+#include "board/kubord.h"
+#include "board/scaling.h"
+
+#include <QtTest>
+#include <cmath>
+
+using scaling::BoardLayout;
+using scaling::FieldGeometry;
+
+namespace {
+
+// The design values, as the scoreboard window is built.
+BoardLayout designLayout()
+{
+    kubord board;
+    return board.layout();
+}
+
+scaling::Result scale(double w, double h, const QString &hsch = QStringLiteral("1"),
+                      const QString &vsch = QStringLiteral("1"), const QString &fsch = QStringLiteral("1"),
+                      bool mirrored = false)
+{
+    scaling::Request r;
+    r.width = w;
+    r.height = h;
+    r.horizontal = hsch;
+    r.vertical = vsch;
+    r.font = fsch;
+    r.mirrored = mirrored;
+    return scaling::scaleBoard(designLayout(), r);
+}
+
+bool near(double a, double b)
+{
+    return std::abs(a - b) < 0.005;
+}
+
+} // namespace
+
+class TestScaling : public QObject {
+    Q_OBJECT
+private slots:
+    void scaleBoard_givesFactorsAndCorrections_data();
+    void scaleBoard_givesFactorsAndCorrections();
+    void scaleBoard_placesField_data();
+    void scaleBoard_placesField();
+    void scaleBoard_referenceArea_keepsDesignValuesButKoBox();
+    void scaleBoard_correctionOfTwo_halvesItsAxisOnly_data();
+    void scaleBoard_correctionOfTwo_halvesItsAxisOnly();
+};
+
+void TestScaling::scaleBoard_givesFactorsAndCorrections_data()
+{
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<QString>("hsch");
+    QTest::addColumn<QString>("vsch");
+    QTest::addColumn<QString>("fsch");
+    QTest::addColumn<double>("fx");
+    QTest::addColumn<double>("fy");
+    QTest::addColumn<double>("ff");
+    QTest::addColumn<bool>("narrow");
+    QTest::addColumn<QStringList>("correctionsAfter"); // horizontal, vertical, font
+
+    const QStringList ones{"1", "1", "1"};
+    QTest::newRow("1920x1080 at 15 twips per pixel") << 28800.0 << 16200.0 << "1"
+                                                     << "1"
+                                                     << "1" << 1.8 << 1.8 << 1.8 << false << ones;
+    QTest::newRow("reference area") << 16000.0 << 9000.0 << "1"
+                                    << "1"
+                                    << "1" << 1.0 << 1.0 << 1.0 << false << ones;
+    QTest::newRow("horizontal correction 2 leaves the font factor")
+        << 28800.0 << 16200.0 << "2"
+        << "1"
+        << "1" << 0.9 << 1.8 << 1.8 << false << QStringList{"2", "1", "1"};
+    QTest::newRow("correction below 1 enlarges")
+        << 28800.0 << 16200.0 << "1"
+        << "0.5"
+        << "1" << 1.8 << 3.6 << 1.8 << false << QStringList{"1", "0.5", "1"};
+    QTest::newRow("empty vertical correction becomes 1") << 28800.0 << 16200.0 << "1"
+                                                         << ""
+                                                         << "1" << 1.8 << 1.8 << 1.8 << false << ones;
+    QTest::newRow("zero and unreadable corrections become 1") << 28800.0 << 16200.0 << "0"
+                                                              << "1"
+                                                              << "abc" << 1.8 << 1.8 << 1.8 << false << ones;
+    QTest::newRow("negative correction acts as 1 and becomes 1") << 28800.0 << 16200.0 << "-2"
+                                                                 << "-0.5"
+                                                                 << "1" << 1.8 << 1.8 << 1.8 << false << ones;
+    QTest::newRow("decimal comma read up to the comma")
+        << 28800.0 << 16200.0 << "1,5"
+        << "1"
+        << "1" << 1.8 << 1.8 << 1.8 << false << QStringList{"1,5", "1", "1"};
+    QTest::newRow("aspect exactly 1.5 is not narrow")
+        << 15000.0 << 10000.0 << "1"
+        << "1"
+        << "1" << 0.9375 << 10000.0 / 9000 << 0.9375 << false << ones;
+    QTest::newRow("16:10 is not narrow") << 25200.0 << 15750.0 << "1"
+                                         << "1"
+                                         << "1" << 1.575 << 1.75 << 1.575 << false << ones;
+    QTest::newRow("4:3 is narrow") << 15360.0 << 11520.0 << "1"
+                                   << "1"
+                                   << "1" << 0.96 << 1.28 << 0.96 << true << ones;
+    QTest::newRow("5:4 is narrow") << 19200.0 << 15360.0 << "1"
+                                   << "1"
+                                   << "1" << 1.2 << 15360.0 / 9000 << 1.2 << true << ones;
+}
+
+void TestScaling::scaleBoard_givesFactorsAndCorrections()
+{
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(QString, hsch);
+    QFETCH(QString, vsch);
+    QFETCH(QString, fsch);
+    QFETCH(double, fx);
+    QFETCH(double, fy);
+    QFETCH(double, ff);
+    QFETCH(bool, narrow);
+    QFETCH(QStringList, correctionsAfter);
+
+    const scaling::Result r = scale(w, h, hsch, vsch, fsch);
+    QVERIFY(qFuzzyCompare(r.fx, fx));
+    QVERIFY(qFuzzyCompare(r.fy, fy));
+    QVERIFY(qFuzzyCompare(r.ff, ff));
+    QCOMPARE(r.narrow, narrow);
+    QCOMPARE((QStringList{r.horizontal, r.vertical, r.font}), correctionsAfter);
+}
+
+void TestScaling::scaleBoard_placesField_data()
+{
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<QString>("hsch");
+    QTest::addColumn<QString>("vsch");
+    QTest::addColumn<QString>("fsch");
+    QTest::addColumn<bool>("mirrored");
+    QTest::addColumn<QString>("field");
+    // Expected left, top, width, height, font size; NaN where the row does
+    // not care (a label's size follows its text).
+    QTest::addColumn<QList<double>>("expected");
+
+    const double any = std::nan("");
+    const double wide[] = {28800, 16200};  // 1920 x 1080 at 15 twips per pixel
+    const double four3[] = {15360, 11520}; // 1024 x 768: fx 0.96, fy 1.28
+
+    auto row = [&](const char *name, const double *size, const char *hsch, const char *vsch, const char *fsch,
+                   bool mirrored, const char *field, QList<double> expected) {
+        QTest::newRow(name) << size[0] << size[1] << hsch << vsch << fsch << mirrored << field << expected;
+    };
+
+    row("score of Aka on 1920x1080", wide, "1", "1", "1", false, "scr", {2808, 1944, any, any, 341.55});
+    row("clock digit keeps its negative top", wide, "1", "1", "1", false, "Label5",
+        {216, -648, any, any, 233.55});
+    row("half background ignores corrections", wide, "2", "2", "2", false, "Shape2",
+        {14400, 0, 14400, 16200, any});
+    row("label1 font follows the vertical factor", wide, "1", "1", "2", false, "label1(9)",
+        {10800, 10980, any, any, 54});
+    row("score font follows the font correction", wide, "1", "1", "2", false, "scb",
+        {22221, 1980, any, any, 170.775});
+    row("KO box top set from 4560", wide, "1", "1", "1", false, "Shape4(21)", {9504, 8208, 9720, 7155, any});
+    row("KO panel keeps its top", wide, "1", "1", "1", false, "Frame2", {10584, 9960, 7587, 5643, any});
+    row("lamp 700 wide", wide, "1", "1", "1", false, "Shape4(5)", {432, 1800, 1260, 1269, any});
+    row("penalty panel", wide, "1", "1", "1", false, "Frame4", {20088, 9072, 8235, 6291, any});
+    row("field number on a wide screen", wide, "1", "1", "1", false, "Label4",
+        {13392, 432, any, any, 179.55});
+
+    row("narrow: clock digit top turned positive", four3, "1", "1", "1", false, "Label5",
+        {115.2, 138.24, any, any, 124.56});
+    row("narrow: colon top", four3, "1", "1", "1", false, "Label7", {1536, 92.16, any, any, 124.56});
+    row("narrow: score lower", four3, "1", "1", "1", false, "scb", {11851.2, 2112, any, any, 182.16});
+    row("narrow: Senshu font 18 then times fy", four3, "1", "1", "1", false, "label1(15)",
+        {4036.8, 710.4, any, any, 23.04});
+    row("narrow: field number top scaled twice and doubled", four3, "1", "1", "1", false, "Label4",
+        {7142.4, 786.432, any, any, 95.76});
+    row("narrow: Tatami heading moved left", four3, "1", "1", "1", false, "label1(13)",
+        {6746.112, 153.6, any, any, 25.92});
+    row("narrow: column head C shifted 200 twips", four3, "1", "1", "1", false, "label1(1)",
+        {145.6, 0, any, any, 50.88});
+    row("narrow: column head H shifted 100 twips", four3, "1", "1", "1", false, "label1(4)",
+        {3556, 0, any, any, 50.88});
+    row("narrow: KO seconds moved to the panel's left", four3, "1", "1", "1", false, "label1(14)",
+        {69.12, 153.6, any, any, 166.08});
+    row("narrow: Ao side name", four3, "1", "1", "1", false, "label1(12)", {12026.88, 57.6, any, any, 76.8});
+    row("narrow mirrored: Aka side name at 12500", four3, "1", "1", "1", true, "label1(11)",
+        {12000, 57.6, any, any, 76.8});
+    row("narrow mirrored: Ao side name at 1000", four3, "1", "1", "1", true, "label1(12)",
+        {864, 57.6, any, any, 76.8});
+    row("wide mirrored: side name keeps the given left", wide, "1", "1", "1", true, "label1(11)",
+        {864, 81, any, any, 108});
+}
+
+void TestScaling::scaleBoard_placesField()
+{
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(QString, hsch);
+    QFETCH(QString, vsch);
+    QFETCH(QString, fsch);
+    QFETCH(bool, mirrored);
+    QFETCH(QString, field);
+    QFETCH(QList<double>, expected);
+
+    const scaling::Result r = scale(w, h, hsch, vsch, fsch, mirrored);
+    const FieldGeometry g = r.layout.at(field);
+    const double actual[] = {g.left, g.top, g.width, g.height, g.fontSize};
+    const char *names[] = {"left", "top", "width", "height", "font size"};
+    for (int i = 0; i < 5; ++i) {
+        if (std::isnan(expected[i]))
+            continue;
+        QVERIFY2(near(actual[i], expected[i]), qPrintable(QStringLiteral("%1 %2 is %3, expected %4")
+                                                              .arg(field, QLatin1String(names[i]))
+                                                              .arg(actual[i], 0, 'f', 4)
+                                                              .arg(expected[i], 0, 'f', 4)));
+    }
+}
+
+void TestScaling::scaleBoard_referenceArea_keepsDesignValuesButKoBox()
+{
+    const BoardLayout design = designLayout();
+    const scaling::Result r = scale(16000, 9000);
+    QCOMPARE(r.layout.size(), design.size());
+    for (const auto &[name, g] : design) {
+        FieldGeometry expected = g;
+        if (name == QLatin1String("Shape4(21)"))
+            expected.top = 4560;
+        QVERIFY2(r.layout.at(name) == expected, qPrintable(name));
+    }
+}
+
+void TestScaling::scaleBoard_correctionOfTwo_halvesItsAxisOnly_data()
+{
+    QTest::addColumn<QString>("axis");
+    QTest::newRow("horizontal") << "h";
+    QTest::newRow("vertical") << "v";
+    QTest::newRow("font") << "f";
+}
+
+void TestScaling::scaleBoard_correctionOfTwo_halvesItsAxisOnly()
+{
+    QFETCH(QString, axis);
+    const QString two = QStringLiteral("2"), one = QStringLiteral("1");
+    const scaling::Result base = scale(28800, 16200);
+    const scaling::Result r =
+        scale(28800, 16200, axis == "h" ? two : one, axis == "v" ? two : one, axis == "f" ? two : one);
+
+    for (const auto &[name, b] : base.layout) {
+        const FieldGeometry g = r.layout.at(name);
+        const bool halfBackground = name == QLatin1String("Shape1") || name == QLatin1String("Shape2");
+        const bool label = b.hasFont;
+        const bool label1 = name.startsWith(QLatin1String("label1("));
+        FieldGeometry expected = b;
+        if (axis == "h" && !halfBackground) {
+            expected.left = b.left / 2;
+            if (!label)
+                expected.width = b.width / 2;
+        }
+        if (axis == "v" && !halfBackground) {
+            if (name != QLatin1String("Frame2"))
+                expected.top = b.top / 2;
+            if (!label)
+                expected.height = b.height / 2;
+            if (label1)
+                expected.fontSize = b.fontSize / 2;
+        }
+        if (axis == "f" && label && !label1)
+            expected.fontSize = b.fontSize / 2;
+        QVERIFY2(near(g.left, expected.left) && near(g.top, expected.top) && near(g.width, expected.width) &&
+                     near(g.height, expected.height) && near(g.fontSize, expected.fontSize),
+                 qPrintable(name));
+    }
+}
+
+QTEST_MAIN(TestScaling)
+#include "tst_scaling.moc"
