@@ -46,7 +46,16 @@ def main():
         with tempfile.TemporaryDirectory() as runtime:
             env["XDG_RUNTIME_DIR"] = runtime
             prog = subprocess.Popen([exe], env=env, stdin=subprocess.DEVNULL)
-            d = display.Display(":" + number)
+            d = None
+            deadline = time.time() + 10
+            while d is None:
+                try:
+                    d = display.Display(":" + number)
+                except Exception as e:
+                    if time.time() > deadline or xvfb.poll() is not None:
+                        print("cannot connect to Xvfb:", e)
+                        return 1
+                    time.sleep(0.2)
             window = None
             deadline = time.time() + 30
             while window is None and time.time() < deadline:
