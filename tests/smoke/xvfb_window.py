@@ -34,11 +34,20 @@ def find_window(d, title):
 def main():
     exe = sys.argv[1]
     read_fd, write_fd = os.pipe()
+    xvfb_log = tempfile.TemporaryFile()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-dpi", "96",
-                             "-nolisten", "tcp"], pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+                             "-nolisten", "tcp"], pass_fds=[write_fd], stderr=xvfb_log)
     os.close(write_fd)
-    number = os.read(read_fd, 16).decode().strip()
+    # Xvfb writes the number and the line end separately; the pipe stays open
+    # until both have arrived, or Xvfb fails on the second write.
+    text = b""
+    while not text.endswith(b"\n"):
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            break
+        text += chunk
     os.close(read_fd)
+    number = text.decode().strip()
     env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
     env.pop("WAYLAND_DISPLAY", None)
     prog = None
@@ -53,7 +62,9 @@ def main():
                     d = display.Display(":" + number)
                 except Exception as e:
                     if time.time() > deadline or xvfb.poll() is not None:
-                        print("cannot connect to Xvfb:", e)
+                        print("cannot connect to Xvfb:", e, "- Xvfb status", xvfb.poll())
+                        xvfb_log.seek(0)
+                        print(xvfb_log.read().decode(errors="replace")[-3000:])
                         return 1
                     time.sleep(0.2)
             window = None
