@@ -6,6 +6,7 @@
 #include "board/kubord.h"
 #include "board/scaling.h"
 #include "board/screenchoice.h"
+#include "match/penalties.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -79,12 +80,11 @@ void Vurodo::startscoreb()
 void Vurodo::haaldata()
 {
     kubord &board = kb();
-    // Penalty box and the lamp it lights.
-    const int lamps[][2] = {{12, 5}, {9, 6},  {10, 7}, {11, 8}, {16, 9}, {13, 10}, {14, 11}, {15, 12},
-                            {1, 13}, {4, 14}, {3, 15}, {2, 16}, {8, 17}, {5, 18},  {6, 19},  {7, 20}};
-    for (const auto &[box, lamp] : lamps) {
+    // A set box shows its lamp; a clear one leaves it as the fresh window
+    // has it, hidden.
+    for (int box = 1; box <= 16; ++box) {
         if (Check[box]->value() == 1)
-            board.Shape4(lamp)->setVisible(true);
+            board.Shape4(penaltyLamp(box))->setVisible(true);
     }
     if (Check[20]->value() == 1) {
         board.Shape4(37)->setVisible(true);

@@ -1,6 +1,7 @@
 #include "app/controls.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
+#include "match/penalties.h"
 
 #include <QTimer>
 
@@ -36,6 +37,11 @@ constexpr PenaltyBox penaltyBoxes[17] = {
 };
 
 } // namespace
+
+int penaltyLamp(int box)
+{
+    return box >= 1 && box <= 16 ? penaltyBoxes[box].lamp : -1;
+}
 
 // Runs on every change of a box's value, by the operator's click or from code.
 void Vurodo::penaltyBox_Click(DesignCheckBox *box)

@@ -27,10 +27,10 @@ QString koText(int n)
 
 void Vurodo::ko()
 {
-    // A correction of 0 would collapse the scoreboard; it counts as 1, as
+    // A correction that cannot scale (0, empty, negative) counts as 1, as
     // when the scoreboard is opened.
     for (DesignTextEntry *e : {hsch, fsch, vsch}) {
-        if (leadingNumber(e->text(), true) == 0)
+        if (leadingNumber(e->text(), true) <= 0)
             e->setText(QStringLiteral("1"));
     }
     // The vertical scale of the opened scoreboard, from its stored height

@@ -78,6 +78,8 @@ void tst_KoTimer::ko_placesScoreboardDisplayFromStoredHeight_data()
                                                        << "0" << 216.0 << 936.0 << "1";
     QTest::newRow("vertical correction empty counts as 1") << "16200"
                                                            << "" << 216.0 << 936.0 << "1";
+    QTest::newRow("negative vertical correction counts as 1, as on the scoreboard") << "16200"
+                                                                               << "-2" << 216.0 << 936.0 << "1";
     QTest::newRow("vertical correction 1.5") << "16200"
                                              << "1.5" << 144.0 << 624.0 << "1.5";
     QTest::newRow("scoreboard never opened") << ""
