@@ -52,3 +52,24 @@ inline std::vector<Burst> findBursts(const std::vector<float> &samples, qint64 f
     }
     return bursts;
 }
+
+// Amplitude of one frequency in [from, to) (Goertzel); a full-scale sine
+// there gives about 1.0, whatever else sounds at the same time.
+inline double toneAmplitude(const std::vector<float> &samples, qint64 from, qint64 to, int rate,
+                            double frequency)
+{
+    from = std::max<qint64>(from, 0);
+    to = std::min<qint64>(to, qint64(samples.size()));
+    if (to <= from)
+        return 0.0;
+    const double w = 2.0 * M_PI * frequency / rate;
+    const double coeff = 2.0 * std::cos(w);
+    double s1 = 0, s2 = 0;
+    for (qint64 i = from; i < to; ++i) {
+        const double s0 = samples[std::size_t(i)] + coeff * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    const double power = s1 * s1 + s2 * s2 - coeff * s1 * s2;
+    return 2.0 * std::sqrt(std::max(power, 0.0)) / double(to - from);
+}
