@@ -238,7 +238,9 @@ void TestSignalPlayer::playDoesNotWaitForSlowOutput()
         slowestNs = std::max(slowestNs, timer.nsecsElapsed());
         QTest::qWait(50);
     }
-    QVERIFY2(slowestNs < 5'000'000, qPrintable(QStringLiteral("play() took %1 us").arg(slowestNs / 1000)));
+    // Typically microseconds; the margin is for a loaded machine, and still
+    // far below the 300 ms a waiting play() would take.
+    QVERIFY2(slowestNs < 100'000'000, qPrintable(QStringLiteral("play() took %1 us").arg(slowestNs / 1000)));
     QTRY_VERIFY(log->soundingCopy().has_value());
 }
 

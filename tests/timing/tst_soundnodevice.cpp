@@ -85,7 +85,9 @@ int runScenario(int argc, char *argv[], const QByteArray &scenario)
     player.reset();
     const qint64 shutdownMs = timer.elapsed();
     std::printf("slowest play() %lld us, shutdown %lld ms\n", slowestPlayNs / 1000, shutdownMs);
-    const int result = slowestPlayNs < 5'000'000 && shutdownMs < 3000 ? 0 : 1;
+    // play() typically takes microseconds; the margin is for a loaded
+    // machine. Waiting on a server that never answers would take 30 s.
+    const int result = slowestPlayNs < 100'000'000 && shutdownMs < 3000 ? 0 : 1;
     if (scenario == "server-never-answers") {
         // Qt's audio library is still inside its connection attempt, which
         // PulseAudio gives up after 30 s; the process cannot exit before

@@ -87,6 +87,10 @@ void TestSoundOutput::signalsArrive_data()
     WaveSpec floatExt{true, 32, 2, 96000, true, {{"LIST", "odd"}}};
     QTest::newRow("float extensible 96 kHz file, odd chunk")
         << SignalKind::Warning << writeWave("b.wav", floatExt, 1500, 0.25) << 1500.0 << QList<double>{0.25};
+    // Longer than what is queued at the start, so the rest is fed while it plays.
+    QTest::newRow("3 s file, fed while playing")
+        << SignalKind::End << writeWave("long3.wav", WaveSpec{false, 16, 2, 48000, false, {}}, 350, 3.0)
+        << 350.0 << QList<double>{3.0};
     QTest::newRow("8-bit mono 8 kHz file")
         << SignalKind::Warning << writeWave("c.wav", WaveSpec{false, 8, 1, 8000, false, {}}, 700, 0.3)
         << 700.0 << QList<double>{0.3};

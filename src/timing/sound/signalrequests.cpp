@@ -1,21 +1,24 @@
 #include "timing/sound/signalrequests.h"
 
-#include <QMutexLocker>
+SignalRequests::~SignalRequests()
+{
+    delete m_pending.exchange(nullptr);
+}
 
 void SignalRequests::post(SignalKind kind, const QString &fileName)
 {
-    QMutexLocker locker(&m_mutex);
-    m_pending = SignalRequest{kind, fileName, ++m_serial};
+    const quint64 serial = m_serial.load(std::memory_order_relaxed) + 1;
+    auto *request = new SignalRequest{kind, fileName, serial};
+    m_serial.store(serial, std::memory_order_release);
+    delete m_pending.exchange(request, std::memory_order_acq_rel);
 }
 
-std::optional<SignalRequest> SignalRequests::take()
+std::unique_ptr<SignalRequest> SignalRequests::take()
 {
-    QMutexLocker locker(&m_mutex);
-    return std::exchange(m_pending, std::nullopt);
+    return std::unique_ptr<SignalRequest>(m_pending.exchange(nullptr, std::memory_order_acq_rel));
 }
 
 bool SignalRequests::supersedes(quint64 serial) const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_serial != serial;
+    return m_serial.load(std::memory_order_acquire) != serial;
 }

@@ -2,9 +2,9 @@
 
 #include "timing/soundplayer.h"
 
-#include <QMutex>
 #include <QString>
-#include <optional>
+#include <atomic>
+#include <memory>
 
 struct SignalRequest {
     SignalKind kind = SignalKind::End;
@@ -14,15 +14,22 @@ struct SignalRequest {
 
 // Hands play requests from the GUI thread to the sound worker. Only the
 // newest request matters: a signal that was superseded before the worker got
-// to it would be cut off at once anyway, so it is dropped unplayed.
+// to it would be cut off at once anyway, so it is dropped unplayed. Lock
+// free, so the GUI thread never waits for a worker that the scheduler has
+// put aside.
 class SignalRequests {
 public:
+    SignalRequests() = default;
+    SignalRequests(const SignalRequests &) = delete;
+    SignalRequests &operator=(const SignalRequests &) = delete;
+    ~SignalRequests();
+
+    // Only ever called from one thread.
     void post(SignalKind kind, const QString &fileName);
-    std::optional<SignalRequest> take();
+    std::unique_ptr<SignalRequest> take();
     bool supersedes(quint64 serial) const;
 
 private:
-    mutable QMutex m_mutex;
-    std::optional<SignalRequest> m_pending;
-    quint64 m_serial = 0;
+    std::atomic<SignalRequest *> m_pending{nullptr};
+    std::atomic<quint64> m_serial{0};
 };

@@ -45,7 +45,7 @@ void SignalWorker::serve()
         QMetaObject::invokeMethod(this, &SignalWorker::serve, Qt::QueuedConnection);
         return;
     }
-    std::optional<SignalRequest> request = m_requests->take();
+    const std::unique_ptr<SignalRequest> request = m_requests->take();
     if (!request)
         return;
     m_busy = true;
