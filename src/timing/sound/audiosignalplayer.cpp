@@ -29,6 +29,8 @@ AudioSignalPlayer::AudioSignalPlayer(SignalWorker::OutputFactory makeOutput)
 
 AudioSignalPlayer::~AudioSignalPlayer()
 {
+    // A signal not yet started must not start while the player goes away.
+    m_requests->take();
     QMetaObject::invokeMethod(m_worker, &SignalWorker::shutdown, Qt::QueuedConnection);
     if (m_thread->wait(kShutdownWaitMs)) {
         delete m_worker;

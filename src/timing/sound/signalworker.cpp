@@ -12,11 +12,6 @@ SignalWorker::SignalWorker(OutputFactory makeOutput, std::shared_ptr<SignalReque
     : m_makeOutput(std::move(makeOutput)), m_requests(std::move(requests))
 {}
 
-SignalWorker::~SignalWorker()
-{
-    m_closed = true;
-}
-
 PcmAudio SignalWorker::soundFor(SignalKind kind, const QString &fileName)
 {
     if (!fileName.isEmpty()) {

@@ -17,7 +17,6 @@ public:
     using OutputFactory = std::function<std::unique_ptr<PcmOutput>()>;
 
     SignalWorker(OutputFactory makeOutput, std::shared_ptr<SignalRequests> requests);
-    ~SignalWorker() override;
 
     // The sound a request stands for: the file if it decodes, else our tone.
     static PcmAudio soundFor(SignalKind kind, const QString &fileName);

@@ -28,8 +28,9 @@ SinkOutput::SinkOutput(QObject *parent) : QObject(parent)
     connect(&m_feedTimer, &QTimer::timeout, this, &SinkOutput::feed);
     m_releaseTimer.setSingleShot(true);
     connect(&m_releaseTimer, &QTimer::timeout, this, &SinkOutput::stop);
-    // Connecting to the sound server costs tens of milliseconds the first
-    // time; pay that now rather than on the first signal.
+    // The first use connects to the sound server (1-2 ms locally, up to
+    // PulseAudio's 30 s timeout when the server hangs); do it now rather
+    // than on the first signal.
     QMediaDevices::defaultAudioOutput();
 }
 
