@@ -70,20 +70,20 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
 
     QTemporaryDir dir;
-    auto writeFile = [&](const char *name, const WaveSpec &spec, double frequency) {
+    auto writeFile = [&](const char *name, const WaveLayout &layout, double frequency) {
         const QString path = dir.filePath(QString::fromLatin1(name));
         QFile f(path);
         f.open(QIODevice::WriteOnly);
-        f.write(makeWave(spec, sineSamples(frequency, 0.2, spec.sampleRate, spec.channels)));
+        f.write(makeWave(layout, sineSamples(frequency, 0.2, layout.sampleRate, layout.channels)));
         return path;
     };
     const std::vector<Source> sources = {
         {"16-bit 44.1 kHz mono file", SignalKind::Warning,
-         writeFile("a.wav", WaveSpec{false, 16, 1, 44100, false, {}}, 1000), 1000},
+         writeFile("a.wav", WaveLayout{false, 16, 1, 44100, false, {}}, 1000), 1000},
         {"24-bit 48 kHz stereo extensible file", SignalKind::End,
-         writeFile("b.wav", WaveSpec{false, 24, 2, 48000, true, {{"LIST", "odd"}}}, 600), 600},
+         writeFile("b.wav", WaveLayout{false, 24, 2, 48000, true, {{"LIST", "odd"}}}, 600), 600},
         {"float 96 kHz stereo file", SignalKind::End,
-         writeFile("c.wav", WaveSpec{true, 32, 2, 96000, false, {}}, 800), 800},
+         writeFile("c.wav", WaveLayout{true, 32, 2, 96000, false, {}}, 800), 800},
         {"built-in warning tone", SignalKind::Warning, QString(), SignalTone::kWarningFrequency},
     };
 
@@ -146,7 +146,7 @@ int main(int argc, char *argv[])
     {
         QFile f(big);
         f.open(QIODevice::WriteOnly);
-        f.write(makeWave(WaveSpec{true, 32, 2, 96000, false, {}}, sineSamples(440, 10.0, 96000, 2)));
+        f.write(makeWave(WaveLayout{true, 32, 2, 96000, false, {}}, sineSamples(440, 10.0, 96000, 2)));
     }
     std::vector<double> decodeMs, encodeMs;
     for (int i = 0; i < 10; ++i) {

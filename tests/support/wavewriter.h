@@ -12,7 +12,7 @@
 #include <numbers>
 #include <vector>
 
-struct WaveSpec {
+struct WaveLayout {
     bool isFloat = false;
     int bits = 16;
     int channels = 1;
@@ -39,21 +39,21 @@ inline void appendChunk(QByteArray &out, const QByteArray &id, const QByteArray 
 
 // `samples` are interleaved, full scale +-1; integer formats scale them by
 // 2^(bits-1), so values on that grid survive exactly.
-inline QByteArray makeWave(const WaveSpec &spec, const std::vector<double> &samples)
+inline QByteArray makeWave(const WaveLayout &layout, const std::vector<double> &samples)
 {
-    const int bytesPerSample = (spec.bits + 7) / 8;
+    const int bytesPerSample = (layout.bits + 7) / 8;
     QByteArray fmt;
-    const quint16 tag = spec.isFloat ? 3 : 1;
-    appendLe(fmt, spec.extensible ? 0xFFFE : tag, 2);
-    appendLe(fmt, quint64(spec.channels), 2);
-    appendLe(fmt, quint64(spec.sampleRate), 4);
-    appendLe(fmt, quint64(spec.sampleRate) * quint64(spec.channels * bytesPerSample), 4);
-    appendLe(fmt, quint64(spec.channels * bytesPerSample), 2);
-    appendLe(fmt, quint64(spec.bits), 2);
-    if (spec.extensible) {
+    const quint16 tag = layout.isFloat ? 3 : 1;
+    appendLe(fmt, layout.extensible ? 0xFFFE : tag, 2);
+    appendLe(fmt, quint64(layout.channels), 2);
+    appendLe(fmt, quint64(layout.sampleRate), 4);
+    appendLe(fmt, quint64(layout.sampleRate) * quint64(layout.channels * bytesPerSample), 4);
+    appendLe(fmt, quint64(layout.channels * bytesPerSample), 2);
+    appendLe(fmt, quint64(layout.bits), 2);
+    if (layout.extensible) {
         appendLe(fmt, 22, 2);
-        appendLe(fmt, quint64(spec.bits), 2);
-        appendLe(fmt, spec.channels == 2 ? 3 : 4, 4);
+        appendLe(fmt, quint64(layout.bits), 2);
+        appendLe(fmt, layout.channels == 2 ? 3 : 4, 4);
         appendLe(fmt, tag, 4);
         fmt.append(QByteArray::fromHex("000010008000"
                                        "00aa00389b71"));
@@ -61,9 +61,9 @@ inline QByteArray makeWave(const WaveSpec &spec, const std::vector<double> &samp
 
     QByteArray data;
     for (double v : samples) {
-        if (spec.isFloat && spec.bits == 32) {
+        if (layout.isFloat && layout.bits == 32) {
             appendLe(data, qFromUnaligned<quint32>(std::array<float, 1>{float(v)}.data()), 4);
-        } else if (spec.isFloat) {
+        } else if (layout.isFloat) {
             appendLe(data, qFromUnaligned<quint64>(std::array<double, 1>{v}.data()), 8);
         } else {
             const double scale = std::ldexp(1.0, bytesPerSample * 8 - 1);
@@ -76,7 +76,7 @@ inline QByteArray makeWave(const WaveSpec &spec, const std::vector<double> &samp
 
     QByteArray body("WAVE");
     appendChunk(body, "fmt ", fmt);
-    for (const auto &chunk : spec.extraChunks)
+    for (const auto &chunk : layout.extraChunks)
         appendChunk(body, chunk.first, chunk.second);
     appendChunk(body, "data", data);
     QByteArray file("RIFF");

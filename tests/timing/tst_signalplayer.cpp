@@ -76,8 +76,8 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 
 std::vector<float> toneFile(double frequency)
 {
-    WaveSpec spec;
-    return decodeWave(makeWave(spec, sineSamples(frequency, 0.1, spec.sampleRate))).audio.samples;
+    WaveLayout layout;
+    return decodeWave(makeWave(layout, sineSamples(frequency, 0.1, layout.sampleRate))).audio.samples;
 }
 
 } // namespace
@@ -141,7 +141,7 @@ void TestSignalPlayer::unusableFilesFallBackToTone_data()
     QTest::newRow("truncated wave") << SignalKind::Warning
                                     << writeFile(
                                            dir, QStringLiteral("cut.wav"),
-                                           makeWave(WaveSpec{}, sineSamples(440, 0.1, 48000)).left(500));
+                                           makeWave(WaveLayout{}, sineSamples(440, 0.1, 48000)).left(500));
 }
 
 void TestSignalPlayer::unusableFilesFallBackToTone()
@@ -194,7 +194,7 @@ void TestSignalPlayer::secondPlayCutsOffFirst()
 {
     QTemporaryDir dir;
     const QString first =
-        writeFile(dir, QStringLiteral("first.wav"), makeWave(WaveSpec{}, sineSamples(500, 0.1, 48000)));
+        writeFile(dir, QStringLiteral("first.wav"), makeWave(WaveLayout{}, sineSamples(500, 0.1, 48000)));
     auto log = std::make_shared<OutputLog>();
     AudioSignalPlayer player(fakeOutputs(log));
 
@@ -210,9 +210,9 @@ void TestSignalPlayer::latestOfManyCallsWins()
 {
     QTemporaryDir dir;
     const QString a =
-        writeFile(dir, QStringLiteral("a.wav"), makeWave(WaveSpec{}, sineSamples(500, 0.1, 48000)));
+        writeFile(dir, QStringLiteral("a.wav"), makeWave(WaveLayout{}, sineSamples(500, 0.1, 48000)));
     const QString b =
-        writeFile(dir, QStringLiteral("b.wav"), makeWave(WaveSpec{}, sineSamples(900, 0.1, 48000)));
+        writeFile(dir, QStringLiteral("b.wav"), makeWave(WaveLayout{}, sineSamples(900, 0.1, 48000)));
     auto log = std::make_shared<OutputLog>();
     AudioSignalPlayer player(fakeOutputs(log, 5));
 
@@ -248,14 +248,15 @@ void TestSignalPlayer::rereadsChangedFile()
 {
     QTemporaryDir dir;
     const QString path =
-        writeFile(dir, QStringLiteral("signal.wav"), makeWave(WaveSpec{}, sineSamples(500, 0.1, 48000)));
+        writeFile(dir, QStringLiteral("signal.wav"), makeWave(WaveLayout{}, sineSamples(500, 0.1, 48000)));
     auto log = std::make_shared<OutputLog>();
     AudioSignalPlayer player(fakeOutputs(log));
 
     player.play(SignalKind::End, path);
     QTRY_VERIFY(log->soundingCopy() == toneFile(500));
-    QCOMPARE(writeFile(dir, QStringLiteral("signal.wav"), makeWave(WaveSpec{}, sineSamples(900, 0.1, 48000))),
-             path);
+    QCOMPARE(
+        writeFile(dir, QStringLiteral("signal.wav"), makeWave(WaveLayout{}, sineSamples(900, 0.1, 48000))),
+        path);
     player.play(SignalKind::End, path);
     QTRY_VERIFY(log->soundingCopy() == toneFile(900));
     QVERIFY(QFile::remove(path));

@@ -67,7 +67,7 @@ int runScenario(int argc, char *argv[], const QByteArray &scenario)
     QFile f(file);
     if (!f.open(QIODevice::WriteOnly))
         return 3;
-    f.write(makeWave(WaveSpec{}, sineSamples(440, 3.0, 48000)));
+    f.write(makeWave(WaveLayout{}, sineSamples(440, 3.0, 48000)));
     f.close();
 
     qint64 slowestPlayNs = 0;

@@ -35,19 +35,20 @@ private slots:
     void cleanupTestCase();
 
 private:
-    QString writeWave(const char *name, const WaveSpec &spec, double frequency, double seconds);
+    QString writeWave(const char *name, const WaveLayout &layout, double frequency, double seconds);
 
     std::unique_ptr<PulseNullSink> m_sink;
     std::unique_ptr<AudioSignalPlayer> m_player;
     QTemporaryDir m_dir;
 };
 
-QString TestSoundOutput::writeWave(const char *name, const WaveSpec &spec, double frequency, double seconds)
+QString TestSoundOutput::writeWave(const char *name, const WaveLayout &layout, double frequency,
+                                   double seconds)
 {
     const QString path = m_dir.filePath(QString::fromLatin1(name));
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))
-        f.write(makeWave(spec, sineSamples(frequency, seconds, spec.sampleRate, spec.channels)));
+        f.write(makeWave(layout, sineSamples(frequency, seconds, layout.sampleRate, layout.channels)));
     return path;
 }
 
@@ -82,17 +83,17 @@ void TestSoundOutput::signalsArrive_data()
         << SignalKind::Warning << m_dir.filePath(QStringLiteral("gone.wav")) << SignalTone::kWarningFrequency
         << QList<double>{SignalTone::kBeepSeconds, SignalTone::kBeepSeconds};
     QTest::newRow("24-bit stereo 44.1 kHz file")
-        << SignalKind::End << writeWave("a.wav", WaveSpec{false, 24, 2, 44100, false, {}}, 523, 0.3) << 523.0
-        << QList<double>{0.3};
-    WaveSpec floatExt{true, 32, 2, 96000, true, {{"LIST", "odd"}}};
+        << SignalKind::End << writeWave("a.wav", WaveLayout{false, 24, 2, 44100, false, {}}, 523, 0.3)
+        << 523.0 << QList<double>{0.3};
+    WaveLayout floatExt{true, 32, 2, 96000, true, {{"LIST", "odd"}}};
     QTest::newRow("float extensible 96 kHz file, odd chunk")
         << SignalKind::Warning << writeWave("b.wav", floatExt, 1500, 0.25) << 1500.0 << QList<double>{0.25};
     // Longer than what is queued at the start, so the rest is fed while it plays.
     QTest::newRow("3 s file, fed while playing")
-        << SignalKind::End << writeWave("long3.wav", WaveSpec{false, 16, 2, 48000, false, {}}, 350, 3.0)
+        << SignalKind::End << writeWave("long3.wav", WaveLayout{false, 16, 2, 48000, false, {}}, 350, 3.0)
         << 350.0 << QList<double>{3.0};
     QTest::newRow("8-bit mono 8 kHz file")
-        << SignalKind::Warning << writeWave("c.wav", WaveSpec{false, 8, 1, 8000, false, {}}, 700, 0.3)
+        << SignalKind::Warning << writeWave("c.wav", WaveLayout{false, 8, 1, 8000, false, {}}, 700, 0.3)
         << 700.0 << QList<double>{0.3};
 }
 
@@ -129,8 +130,8 @@ void TestSoundOutput::signalsArrive()
 
 void TestSoundOutput::secondPlayCutsOffFirst()
 {
-    const QString longFile = writeWave("long.wav", WaveSpec{false, 16, 1, 44100, false, {}}, 440, 2.0);
-    const QString shortFile = writeWave("short.wav", WaveSpec{false, 16, 2, 48000, false, {}}, 1500, 0.3);
+    const QString longFile = writeWave("long.wav", WaveLayout{false, 16, 1, 44100, false, {}}, 440, 2.0);
+    const QString shortFile = writeWave("short.wav", WaveLayout{false, 16, 2, 48000, false, {}}, 1500, 0.3);
 
     const Clock::time_point first = Clock::now();
     m_player->play(SignalKind::End, longFile);

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <sys/stat.h>
 
-Q_DECLARE_METATYPE(WaveSpec)
+Q_DECLARE_METATYPE(WaveLayout)
 Q_DECLARE_METATYPE(WaveError)
 Q_DECLARE_METATYPE(std::vector<double>)
 
@@ -27,9 +27,9 @@ std::vector<double> gridValues(int bits, int channels)
     return out;
 }
 
-WaveSpec spec(bool isFloat, int bits, int channels, int rate, bool extensible = false)
+WaveLayout layout(bool isFloat, int bits, int channels, int rate, bool extensible = false)
 {
-    WaveSpec s;
+    WaveLayout s;
     s.isFloat = isFloat;
     s.bits = bits;
     s.channels = channels;
@@ -40,7 +40,7 @@ WaveSpec spec(bool isFloat, int bits, int channels, int rate, bool extensible = 
 
 QByteArray goodFile()
 {
-    return makeWave(spec(false, 16, 2, 44100), gridValues(16, 2));
+    return makeWave(layout(false, 16, 2, 44100), gridValues(16, 2));
 }
 
 void putLe(QByteArray &bytes, qsizetype at, quint32 value, int size)
@@ -69,25 +69,25 @@ private slots:
 
 void TestWaveFile::decodesFormats_data()
 {
-    QTest::addColumn<WaveSpec>("format");
+    QTest::addColumn<WaveLayout>("format");
     QTest::addColumn<std::vector<double>>("samples");
 
-    auto row = [](const char *name, WaveSpec s, std::vector<double> samples = {}) {
+    auto row = [](const char *name, WaveLayout s, std::vector<double> samples = {}) {
         if (samples.empty())
             samples = gridValues(s.isFloat ? 24 : s.bits, s.channels);
         QTest::newRow(name) << s << samples;
     };
-    row("8-bit unsigned mono 8 kHz", spec(false, 8, 1, 8000));
-    row("16-bit stereo 44.1 kHz", spec(false, 16, 2, 44100));
-    row("24-bit mono 96 kHz", spec(false, 24, 1, 96000));
-    row("32-bit int stereo 48 kHz", spec(false, 32, 2, 48000));
-    row("float32 stereo 96 kHz", spec(true, 32, 2, 96000), {0.1, -0.7, 1.0, -1.0, 0.0, 0.333});
-    row("float64 mono 22.05 kHz", spec(true, 64, 1, 22050), {0.1, -0.7, 1.0, -1.0});
-    row("extensible 24-bit stereo", spec(false, 24, 2, 48000, true));
-    row("extensible 16-bit 6 channels", spec(false, 16, 6, 48000, true));
-    row("extensible float mono", spec(true, 32, 1, 44100, true), {0.25, -0.5, 0.9});
+    row("8-bit unsigned mono 8 kHz", layout(false, 8, 1, 8000));
+    row("16-bit stereo 44.1 kHz", layout(false, 16, 2, 44100));
+    row("24-bit mono 96 kHz", layout(false, 24, 1, 96000));
+    row("32-bit int stereo 48 kHz", layout(false, 32, 2, 48000));
+    row("float32 stereo 96 kHz", layout(true, 32, 2, 96000), {0.1, -0.7, 1.0, -1.0, 0.0, 0.333});
+    row("float64 mono 22.05 kHz", layout(true, 64, 1, 22050), {0.1, -0.7, 1.0, -1.0});
+    row("extensible 24-bit stereo", layout(false, 24, 2, 48000, true));
+    row("extensible 16-bit 6 channels", layout(false, 16, 6, 48000, true));
+    row("extensible float mono", layout(true, 32, 1, 44100, true), {0.25, -0.5, 0.9});
 
-    WaveSpec chunks = spec(false, 16, 2, 44100);
+    WaveLayout chunks = layout(false, 16, 2, 44100);
     chunks.extraChunks = {
         {"LIST", QByteArray("INFOISFT\x05\0\0\0abcd\0", 17)}, {"fact", "\x07\0\0\0"}, {"junk", "x"}};
     row("odd-sized chunks before data", chunks);
@@ -95,7 +95,7 @@ void TestWaveFile::decodesFormats_data()
 
 void TestWaveFile::decodesFormats()
 {
-    QFETCH(WaveSpec, format);
+    QFETCH(WaveLayout, format);
     QFETCH(std::vector<double>, samples);
 
     const WaveDecodeResult result = decodeWave(makeWave(format, samples));
@@ -192,19 +192,19 @@ void TestWaveFile::rejectsMalformed_data()
     QTest::newRow("ADPCM") << patched(kFmtBody, 2, 2) << WaveError::UnsupportedEncoding;
     QTest::newRow("0 bits") << patched(kFmtBody + 14, 0, 2) << WaveError::UnsupportedEncoding;
     QTest::newRow("40 bits") << patched(kFmtBody + 14, 40, 2) << WaveError::UnsupportedEncoding;
-    QTest::newRow("16-bit float") << makeWave(spec(true, 16, 1, 8000), {0.5})
+    QTest::newRow("16-bit float") << makeWave(layout(true, 16, 1, 8000), {0.5})
                                   << WaveError::UnsupportedEncoding;
 
-    QByteArray guid = makeWave(spec(false, 16, 1, 8000, true), {0.5});
+    QByteArray guid = makeWave(layout(false, 16, 1, 8000, true), {0.5});
     guid[kFmtBody + 24 + 10] = 'X';
     QTest::newRow("extensible with foreign sub-format") << guid << WaveError::UnsupportedEncoding;
-    QByteArray shortExt = makeWave(spec(false, 16, 1, 8000, true), {0.5});
+    QByteArray shortExt = makeWave(layout(false, 16, 1, 8000, true), {0.5});
     putLe(shortExt, kFmtBody + 16, 0, 2);
     QTest::newRow("extensible without its extension") << shortExt << WaveError::UnsupportedEncoding;
 
     QTest::newRow("data shorter than a frame")
-        << makeWave(spec(false, 16, 2, 8000), {0.5}) << WaveError::EmptyData;
-    QTest::newRow("empty data") << makeWave(spec(false, 16, 2, 8000), {}) << WaveError::EmptyData;
+        << makeWave(layout(false, 16, 2, 8000), {0.5}) << WaveError::EmptyData;
+    QTest::newRow("empty data") << makeWave(layout(false, 16, 2, 8000), {}) << WaveError::EmptyData;
 }
 
 void TestWaveFile::rejectsMalformed()
