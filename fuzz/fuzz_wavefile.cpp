@@ -3,8 +3,8 @@
 //
 //   CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DVURODO_FUZZ=ON -DBUILD_TESTING=OFF
 //   cmake --build build-fuzz -j2 --target fuzz_wavefile
-//   mkdir -p /tmp/wave-corpus
-//   build-fuzz/fuzz/fuzz_wavefile -max_total_time=60 -dict=fuzz/wavefile.dict /tmp/wave-corpus fuzz/seeds_wavefile
+//   mkdir -p /tmp/corpus
+//   build-fuzz/fuzz/fuzz_wavefile -max_total_time=60 -dict=fuzz/wavefile.dict /tmp/corpus fuzz/seeds_wavefile
 //
 // The seeds are small valid files of each kind, so the run starts inside
 // the sample decoding rather than having to find its way there.
