@@ -1,0 +1,31 @@
+#pragma once
+
+#include "timing/sound/signalworker.h"
+#include "timing/soundplayer.h"
+
+#include <memory>
+
+class QThread;
+
+// The program's sound: plays the operator's WAVE files, or our own tones when
+// a file is not set or cannot be used. play() only hands the request to a
+// thread of its own and returns; the newest call always wins.
+class AudioSignalPlayer : public SoundPlayer {
+public:
+    // Sounds through the default audio device.
+    AudioSignalPlayer();
+    // Sounds through outputs made by `makeOutput`, which is called on the
+    // player's thread.
+    explicit AudioSignalPlayer(SignalWorker::OutputFactory makeOutput);
+    ~AudioSignalPlayer() override;
+
+    AudioSignalPlayer(const AudioSignalPlayer &) = delete;
+    AudioSignalPlayer &operator=(const AudioSignalPlayer &) = delete;
+
+    void play(SignalKind kind, const QString &fileName) override;
+
+private:
+    std::shared_ptr<SignalRequests> m_requests;
+    QThread *m_thread = nullptr;
+    SignalWorker *m_worker = nullptr;
+};

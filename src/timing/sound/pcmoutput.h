@@ -1,0 +1,14 @@
+#pragma once
+
+#include "timing/sound/pcmaudio.h"
+
+// Where the player's worker sends decoded sound. Lives on, and is only used
+// from, the worker's thread.
+class PcmOutput {
+public:
+    virtual ~PcmOutput() = default;
+
+    // Starts sounding `audio` at once, cutting off anything still playing.
+    virtual void start(PcmAudio audio) = 0;
+    virtual void stop() = 0;
+};

@@ -1,0 +1,64 @@
+#include "timing/sound/signalworker.h"
+
+#include "timing/sound/signaltone.h"
+#include "timing/sound/wavefile.h"
+
+#include <QLoggingCategory>
+#include <QThread>
+
+Q_LOGGING_CATEGORY(lcSound, "vurodo.sound")
+
+SignalWorker::SignalWorker(OutputFactory makeOutput, std::shared_ptr<SignalRequests> requests)
+    : m_makeOutput(std::move(makeOutput)), m_requests(std::move(requests))
+{}
+
+PcmAudio SignalWorker::soundFor(SignalKind kind, const QString &fileName)
+{
+    if (!fileName.isEmpty()) {
+        WaveDecodeResult wave = loadWaveFile(fileName);
+        if (wave.ok())
+            return std::move(wave.audio);
+        qCWarning(lcSound).noquote() << "Signal file" << fileName << "not used:" << waveErrorText(wave.error);
+    }
+    return SignalTone::generate(kind);
+}
+
+void SignalWorker::prepare()
+{
+    if (!m_output && !m_closed)
+        m_output = m_makeOutput();
+}
+
+void SignalWorker::serve()
+{
+    if (m_closed)
+        return;
+    if (m_busy) {
+        // Tearing down an audio stream runs the event loop, which can land
+        // here again; the newest request is picked up once the current one
+        // is done instead of being interleaved with it.
+        QMetaObject::invokeMethod(this, &SignalWorker::serve, Qt::QueuedConnection);
+        return;
+    }
+    const std::unique_ptr<SignalRequest> request = m_requests->take();
+    if (!request)
+        return;
+    m_busy = true;
+    prepare();
+    if (m_output) {
+        // Cut the old signal at the moment of the new call, not after the
+        // new file has been read.
+        m_output->stop();
+        PcmAudio audio = soundFor(request->kind, request->fileName);
+        if (!m_requests->supersedes(request->serial))
+            m_output->start(std::move(audio));
+    }
+    m_busy = false;
+}
+
+void SignalWorker::shutdown()
+{
+    m_closed = true;
+    m_output.reset();
+    thread()->quit();
+}
