@@ -25,9 +25,15 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for t in "${targets[@]}"; do
     corpus=build-fuzz/corpus/$t
     mkdir -p "$corpus"
+    # Seed inputs in fuzz/seeds_<name>/ and a dictionary fuzz/<name>.dict,
+    # where the target has them.
+    name=${t#fuzz_}
+    extra=()
+    [ -f "fuzz/$name.dict" ] && extra+=("-dict=fuzz/$name.dict")
     seeds=()
-    [ -d "fuzz/seeds/$t" ] && seeds=("fuzz/seeds/$t")
+    [ -d "fuzz/seeds_$name" ] && seeds+=("fuzz/seeds_$name")
     echo "== $t for ${seconds}s"
-    "build-fuzz/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 "$corpus" "${seeds[@]}" 2>&1 | tail -n 12
+    "build-fuzz/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 "${extra[@]}" "$corpus" "${seeds[@]}" \
+        2>&1 | tail -n 12
     echo "== $t: no crash"
 done

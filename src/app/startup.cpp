@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "timing/soundplayer.h"
+#include "timing/sound/audiosignalplayer.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -15,11 +15,6 @@ bool envSet(const char *name)
     const char *v = std::getenv(name);
     return v && *v;
 }
-
-class SilentPlayer : public SoundPlayer {
-public:
-    void play(SignalKind, const QString &) override {}
-};
 
 } // namespace
 
@@ -37,7 +32,7 @@ void reportNoDisplay()
 
 std::unique_ptr<SoundPlayer> makeSoundPlayer()
 {
-    return std::make_unique<SilentPlayer>();
+    return std::make_unique<AudioSignalPlayer>();
 }
 
 QString settingsDirectory()
