@@ -48,6 +48,8 @@ private:
     Sizing sizing_ = Sizing::Fixed;
     double designWidth_ = -1; // for GrowAroundCentre
     double designCentre_ = 0;
+    // Mirroring: the left edge this label last gave itself.
+    double placedLeft_ = 0;
 };
 
 // A filled shape: rectangle, rounded rectangle or circle (the largest circle
