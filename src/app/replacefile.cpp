@@ -43,7 +43,8 @@ void syncDirectory(const QByteArray &dir)
 
 // Writes the content into a file without a name in dir and then gives it the
 // pending name; the content is never seen under a name while it is partial.
-bool writeUnnamed(const QByteArray &dir, const QByteArray &pending, QByteArrayView bytes, bool *tryNamed)
+bool writeUnnamed(const QByteArray &dir, const QByteArray &pending, QByteArrayView bytes, bool *tryNamed,
+                  int *openFd)
 {
     *tryNamed = false;
     const int fd = ::open(dir.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
@@ -61,10 +62,9 @@ bool writeUnnamed(const QByteArray &dir, const QByteArray &pending, QByteArrayVi
         ::close(fd);
         return false;
     }
-    if (!closeChecked(fd)) {
-        ::unlink(pending.constData());
-        return false;
-    }
+    // The content is on disk (fsync above); closing waits until the file has
+    // its name, so that the name is pending for as short a time as possible.
+    *openFd = fd;
     return true;
 }
 
@@ -97,9 +97,13 @@ bool replaceFile(const QString &path, QByteArrayView bytes)
     if (::unlink(pending.constData()) != 0 && errno != ENOENT)
         return false;
     bool tryNamed = false;
-    if (!writeUnnamed(dir, pending, bytes, &tryNamed) && !(tryNamed && writeNamed(pending, bytes)))
+    int fd = -1;
+    if (!writeUnnamed(dir, pending, bytes, &tryNamed, &fd) && !(tryNamed && writeNamed(pending, bytes)))
         return false;
-    if (::rename(pending.constData(), target.constData()) != 0) {
+    const bool renamed = ::rename(pending.constData(), target.constData()) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!renamed) {
         ::unlink(pending.constData());
         return false;
     }
