@@ -59,17 +59,23 @@ Overfrm::Overfrm(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWind
         label(Frame1, "Label5", QStringLiteral("tavor-vurodo.example.org"), 2760, 1560, 1440, 210, 0x000000);
     Label6 = label(Frame1, "Label6", QStringLiteral("info@tavor-vurodo.example.org"), 3000, 1800, 1125, 210,
                    0x000000);
-    Label8 = label(Frame1, "Label8", QStringLiteral("Provided as is, without warranty of any kind."), 480,
-                   4320, 6015, 210, 0x000000);
-    Label8->setFont(design::arial(fontPoints, false));
     const auto centreOnFrame = [this](DesignLabel *lb) {
         // The texts size themselves and stand centred under the title, as
         // the product's own texts differ in length from the design's.
         lb->setSizing(DesignLabel::Sizing::AutoSize);
         design::setLeft(lb, (design::width(Frame1) - design::width(lb)) / 2.0);
     };
-    for (DesignLabel *lb : {Label1, Label2, Label7, Label3, Label4, Label5, Label6, Label8})
+    for (DesignLabel *lb : {Label1, Label2, Label7, Label3, Label4, Label5, Label6})
         centreOnFrame(lb);
+
+    Label8 = new QLabel(Frame1);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setText(disclaimer());
+    Label8->setWordWrap(true);
+    Label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label8->setFont(design::arial(fontPoints, false));
+    Label8->setProperty("fontSize", static_cast<float>(fontPoints));
+    design::place(Label8, 480, 4320, 6015, 1800);
 
     Image1 = new QLabel(Frame1);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -96,6 +102,14 @@ void Overfrm::showEvent(QShowEvent *e)
     QRect r = frameGeometry();
     r.moveCenter(s->availableGeometry().center());
     move(r.topLeft());
+}
+
+QString Overfrm::disclaimer()
+{
+    return QStringLiteral(
+        "Tavor Vurodo is provided as is, without warranty of any kind, express or implied. "
+        "The makers accept no liability for any loss or damage arising from its use. "
+        "The table official remains responsible for the score and the time of every match.");
 }
 
 QPixmap Overfrm::logo()

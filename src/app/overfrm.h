@@ -18,9 +18,11 @@ public:
 
     // The makers' logo, 120 x 120 pixels.
     static QPixmap logo();
+    static QString disclaimer();
 
     DesignFrame *Frame1;
-    DesignLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
+    DesignLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
+    QLabel *Label8; // the disclaimer, wrapped
     QLabel *Image1;
     MyButton *Command2;
 

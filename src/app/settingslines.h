@@ -50,10 +50,12 @@ inline constexpr std::array<LineRule, LineCount> lineRules{{
 // One text per line, in file order; a flag is "1" (ticked) or empty.
 using Values = std::array<QString, LineCount>;
 
-// A settings file is a few hundred bytes; anything beyond this is not read.
-inline constexpr qsizetype maxFileBytes = 256 * 1024;
 // The most a text entry holds; a longer line cannot be taken over whole.
 inline constexpr qsizetype maxLineChars = 32767;
+// A settings file is a few hundred bytes; anything beyond this is not read.
+inline constexpr qsizetype maxFileBytes = 1024 * 1024;
+// Whatever the entries hold, a saved file is read back whole.
+static_assert(maxFileBytes >= LineCount * (3 * maxLineChars + 2));
 
 // The values of a missing file: the fields' initial texts.
 Values defaults();
