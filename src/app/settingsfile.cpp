@@ -24,6 +24,9 @@ void Vurodo::loadSettings()
     // Whatever is wrong with the file, start-up goes on with the fields'
     // initial values and without a message.
     const QString path = settingsPath(services_.settingsDir);
+    // A save killed in its last step leaves its new content under the
+    // pending name; it is never read, only cleared away.
+    QFile::remove(pendingFileName(path));
     // Only a plain file is read: a directory of that name cannot be, and a
     // pipe or device would wait or never end.
     if (!QFileInfo(path).isFile())

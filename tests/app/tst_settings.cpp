@@ -382,16 +382,21 @@ void TestSettings::saveKilledMidway_neverLeavesTornOrTemporaryFile()
         seen.insert(now);
         QStringList names =
             QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        // The content waits under its pending name only between two system
-        // calls; a save killed right there leaves it, and the next save
-        // clears it before anything else.
-        if (names.removeAll(QFileInfo(pendingFileName(path)).fileName()) > 0)
+        // The complete content waits under its pending name only between two
+        // system calls; a save killed right there leaves it, and the next
+        // start-up (or save) clears it away.
+        if (names.removeAll(QFileInfo(pendingFileName(path)).fileName()) > 0) {
             ++pendingLeft;
+            const QByteArray pending = fileBytes(pendingFileName(path));
+            QVERIFY(pending == shortOne || pending == longOne);
+            WindowFixture f;
+            auto w = windowIn(f, dir.path());
+            QVERIFY(!QFile::exists(pendingFileName(path)));
+        }
         QCOMPARE(names, QStringList{"kumite.tvr"});
     }
-    qInfo("%d kills; %d left the pending name behind for the next save", kills, pendingLeft);
+    qInfo("%d kills; %d left the pending name for the next start-up to clear", kills, pendingLeft);
     QVERIFY2(seen.size() == 2, "the kills never fell between two different saves");
-    QVERIFY(replaceFile(path, shortOne));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"kumite.tvr"});
 }
