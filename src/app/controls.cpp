@@ -87,10 +87,15 @@ void DesignLabel::remeasure()
     if (designWidth_ < 0) {
         designWidth_ = design::width(this);
         designCentre_ = design::left(this) + designWidth_ / 2.0;
+    } else if (design::left(this) != placedLeft_) {
+        // Moved by its window since it last placed itself (mirroring): the
+        // new left edge is that of the design width.
+        designCentre_ = design::left(this) + designWidth_ / 2.0;
     }
     const double w = std::max(designWidth_, textW);
     setProperty("twipsWidth", static_cast<float>(w));
     setProperty("twipsLeft", static_cast<float>(designCentre_ - w / 2.0));
+    placedLeft_ = design::left(this);
 }
 
 void DesignLabel::paintEvent(QPaintEvent *)

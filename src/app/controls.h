@@ -54,6 +54,8 @@ private:
     double designCentre_ = 0;
     bool tightText_ = false; // scoreboard
     double textPadding() const;
+    // Mirroring: the left edge this label last gave itself.
+    double placedLeft_ = 0;
 };
 
 // A filled shape: rectangle, rounded rectangle or circle (the largest circle

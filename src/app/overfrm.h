@@ -1,10 +1,31 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
-// The About window.
+class DesignFrame;
+class DesignLabel;
+class MyButton;
+class QLabel;
+
+// The About window: the product's name, version, makers and logo. It keeps
+// no state and exchanges nothing with the rest of the program; its "Close"
+// discards it.
 class Overfrm : public QWidget {
     Q_OBJECT
 public:
     explicit Overfrm(QWidget *parent = nullptr);
+
+    // The makers' logo, 120 x 120 pixels.
+    static QPixmap logo();
+    static QString disclaimer();
+
+    DesignFrame *Frame1;
+    DesignLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
+    QLabel *Label8; // the disclaimer, wrapped
+    QLabel *Image1;
+    MyButton *Command2;
+
+protected:
+    void showEvent(QShowEvent *e) override;
 };

@@ -1,9 +1,60 @@
+#include "app/controls.h"
+#include "app/dialogs.h"
+#include "app/mybutton.h"
+#include "app/overfrm.h"
 #include "app/vurodo.h"
 
-void Vurodo::toggleSetup() {}
+#include <QDir>
 
-void Vurodo::openSetup() {}
+namespace {
 
-void Vurodo::chooseSoundFile(DesignTextEntry *) {}
+constexpr double closedHeight = 6900;
+constexpr double openHeight = 8610;
+// Any height above this counts as open.
+constexpr double openThreshold = 8100;
 
-void Vurodo::showAbout() {}
+} // namespace
+
+void Vurodo::toggleSetup()
+{
+    // While the panel is open, typing s in its entries must not start or stop
+    // the clock.
+    setKeyPreview(false);
+    if (outerHeight() > openThreshold) {
+        setOuterHeight(closedHeight);
+        MyButton1->setText(QStringLiteral("Setup"));
+        setKeyPreview(true);
+        return;
+    }
+    setOuterHeight(openHeight);
+    MyButton1->setText(QStringLiteral("Close setup"));
+}
+
+void Vurodo::openSetup()
+{
+    setOuterHeight(openHeight);
+    MyButton1->setText(QStringLiteral("Close setup"));
+}
+
+void Vurodo::chooseSoundFile(DesignTextEntry *entry)
+{
+    const std::optional<QString> chosen =
+        services_.dialogs->openFile(this, QStringLiteral("Find soundfile"), QStringLiteral("*.wav"),
+                                    QStringLiteral("Sound files (*.wav *.WAV)"), QDir::rootPath());
+    if (chosen && !chosen->isEmpty())
+        entry->setText(*chosen);
+}
+
+void Vurodo::showAbout()
+{
+    if (!about_) {
+        about_ = new Overfrm();
+        about_->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        // Shown again, in front, rather than a second one.
+        about_->hide();
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}

@@ -3,8 +3,12 @@
 #include "timing/sound/audiosignalplayer.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace startup {
 
@@ -35,9 +39,21 @@ std::unique_ptr<SoundPlayer> makeSoundPlayer()
     return std::make_unique<AudioSignalPlayer>();
 }
 
+QString settingsDirectoryFor(const QString &exeDir)
+{
+    // A copy run from its build or unpacked folder keeps its settings beside
+    // it; an installed copy under a system prefix cannot write there.
+    if (::access(QFile::encodeName(exeDir).constData(), W_OK) == 0)
+        return exeDir;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/tavor-vurodo");
+    QDir().mkpath(config);
+    return config;
+}
+
 QString settingsDirectory()
 {
-    return QCoreApplication::applicationDirPath();
+    return settingsDirectoryFor(QCoreApplication::applicationDirPath());
 }
 
 } // namespace startup

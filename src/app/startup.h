@@ -16,7 +16,10 @@ bool displayAvailable();
 void reportNoDisplay();
 // The signal player of this machine.
 std::unique_ptr<SoundPlayer> makeSoundPlayer();
-// The folder that holds the settings file.
+// The folder that holds the settings file: the folder of the executable, or,
+// when that cannot be written, the user's configuration folder.
 QString settingsDirectory();
+// The same for an executable in exeDir.
+QString settingsDirectoryFor(const QString &exeDir);
 
 } // namespace startup

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// Gives the file at path new content in one step: the content is written and
+// flushed to disk beside the file first and takes the file's name only when
+// it is complete. A save that fails or is interrupted leaves the previous
+// file as it was. Returns whether the file now holds the bytes.
+bool replaceFile(const QString &path, QByteArrayView bytes);
+
+// The name under which new content waits for its last step (at most one per
+// file; a save that finds one left by an interrupted save removes it first).
+QString pendingFileName(const QString &path);

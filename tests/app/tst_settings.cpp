@@ -1,0 +1,430 @@
+#include "app/controls.h"
+#include "app/design.h"
+#include "app/mybutton.h"
+#include "app/replacefile.h"
+#include "app/settingslines.h"
+#include "app/startup.h"
+#include "fakes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QtTest>
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList fields(Vurodo &w)
+{
+    return {w.eindwav->text(),
+            w.waarwav->text(),
+            w.hsch->text(),
+            w.vsch->text(),
+            w.fsch->text(),
+            w.kumscore->text(),
+            QString::number(w.Check[17]->value()),
+            QString::number(w.Check[18]->value())};
+}
+
+const QStringList initialFields{"", "", "1", "1", "1", "8", "0", "0"};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A small tmpfs of the test's own, for a file system that is full or
+// read-only. Needs the right to mount (root in the test container).
+class TmpfsMount {
+public:
+    explicit TmpfsMount(const char *options)
+    {
+        if (::mount("tmpfs", QFile::encodeName(point.path()).constData(), "tmpfs", 0, options) == 0)
+            mounted_ = true;
+        else
+            error_ = QString::fromLocal8Bit(strerror(errno));
+    }
+    ~TmpfsMount()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(point.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    QString error() const { return error_; }
+    bool remountReadOnly()
+    {
+        return ::mount("tmpfs", QFile::encodeName(point.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                       nullptr) == 0;
+    }
+    QTemporaryDir point;
+
+private:
+    bool mounted_ = false;
+    QString error_;
+};
+
+// The window of a fixture whose settings folder is another one.
+std::unique_ptr<Vurodo> windowIn(WindowFixture &f, const QString &dir)
+{
+    VurodoServices services;
+    services.sound = &f.sound;
+    services.dialogs = &f.dialogs;
+    services.settingsDir = dir;
+    return std::make_unique<Vurodo>(services);
+}
+
+// Two complete files of different length; any other content is torn.
+QByteArray saveLoopContent(bool longOne)
+{
+    settingslines::Values v = settingslines::defaults();
+    v[settingslines::EndSound] = longOne ? QString(3000, u'e') : QStringLiteral("short.wav");
+    v[settingslines::WarningSound] = longOne ? QString(3000, u'w') : QString();
+    v[settingslines::MirrorInternal] = longOne ? QStringLiteral("1") : QString();
+    return settingslines::write(v);
+}
+
+// The helper role of this program: saves the two contents in turn, for ever,
+// until it is killed.
+int saveLoop(const char *path)
+{
+    const QString file = QFile::decodeName(path);
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    for (bool longOne = true;; longOne = !longOne)
+        replaceFile(file, saveLoopContent(longOne));
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void startUp_putsEachLineIntoItsField();
+    void startUp_withMirrorLineOneInBlanks_showsWindowMirrored();
+    void startUp_withExternalMirrorLine_discardsHiddenScoreboard();
+    void startUp_withBadSettingsFile_usesDefaultsSilently_data();
+    void startUp_withBadSettingsFile_usesDefaultsSilently();
+    void startUp_withRandomBytes_takesWhatTheReaderGivesSilently();
+    void save_writesEightLinesAndSaysSaved();
+    void save_thenStart_restoresFields_data();
+    void save_thenStart_restoresFields();
+    void saveIntoReadOnlyDirectory_saysErrorAndKeepsOldFile();
+    void saveOntoFullFileSystem_saysErrorAndKeepsOldFile_data();
+    void saveOntoFullFileSystem_saysErrorAndKeepsOldFile();
+    void saveOverDirectoryOfThatName_saysError();
+    void saveKilledMidway_neverLeavesTornOrTemporaryFile();
+    void settingsDirectory_fallsBackToConfigWhenExecutableFolderReadOnly();
+};
+
+void TestSettings::startUp_putsEachLineIntoItsField()
+{
+    WindowFixture f;
+    f.writeSettings("/snd/end.wav\r\n/snd/warn.wav\r\n1.2\r\n0.9\r\n1.1\r\n10\r\n\r\n1\r\n");
+    Vurodo &w = f.create();
+    QCOMPARE(fields(w), (QStringList{"/snd/end.wav", "/snd/warn.wav", "1.2", "0.9", "1.1", "10", "0", "1"}));
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QCOMPARE(design::left(w.Label18), 720.0); // not mirrored: the initial layout stays
+}
+
+void TestSettings::startUp_withMirrorLineOneInBlanks_showsWindowMirrored()
+{
+    WindowFixture f;
+    f.writeSettings("\r\n\r\n1\r\n1\r\n1\r\n8\r\n 1 \r\n\r\n");
+    Vurodo &w = f.create();
+    QCOMPARE(w.Check[17]->value(), 1);
+    QCOMPARE(design::left(w.Shape1), 4020.0);
+    QCOMPARE(design::left(w.Label18), 6500.0);
+    QCOMPARE(design::left(w.Check[19]), 6480.0);
+    QCOMPARE(design::left(w.SanbonB), 6120.0);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.Shape1->x(), w.Shape2->x() + w.Shape2->width());
+}
+
+void TestSettings::startUp_withExternalMirrorLine_discardsHiddenScoreboard()
+{
+    WindowFixture plain;
+    QVERIFY(plain.create().scoreboardIfAny());
+
+    WindowFixture f;
+    f.writeSettings("\r\n\r\n1\r\n1\r\n1\r\n8\r\n\r\n1\r\n");
+    Vurodo &w = f.create();
+    QCOMPARE(w.Check[18]->value(), 1);
+    QVERIFY(!w.scoreboardIfAny());
+}
+
+void TestSettings::startUp_withBadSettingsFile_usesDefaultsSilently_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no file") << "none";
+    QTest::newRow("directory named kumite.tvr") << "directory";
+    QTest::newRow("pipe named kumite.tvr with no writer") << "fifo";
+    QTest::newRow("dangling link named kumite.tvr") << "dangling";
+    QTest::newRow("4 GB sparse file of zero bytes") << "sparse";
+    QTest::newRow("eight lines of 1 MB") << "megalines";
+    QTest::newRow("file without read permission") << "unreadable";
+}
+
+void TestSettings::startUp_withBadSettingsFile_usesDefaultsSilently()
+{
+    QFETCH(QString, kind);
+    WindowFixture f;
+    const QByteArray path = QFile::encodeName(f.settingsFile());
+    if (kind == "directory") {
+        QVERIFY(QDir(f.dir.path()).mkdir("kumite.tvr"));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+    } else if (kind == "dangling") {
+        QCOMPARE(::symlink("nowhere/kumite.tvr", path.constData()), 0);
+    } else if (kind == "sparse") {
+        QFile file(f.settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(4) << 30));
+    } else if (kind == "megalines") {
+        QByteArray bytes;
+        for (int n = 0; n < 8; ++n)
+            bytes += QByteArray(1 << 20, '1') + "\r\n";
+        f.writeSettings(bytes);
+    } else if (kind == "unreadable") {
+        if (::geteuid() == 0)
+            QSKIP("root reads a file whatever its permissions");
+        f.writeSettings("a.wav\r\nb.wav\r\n2\r\n2\r\n2\r\n5\r\n1\r\n1\r\n");
+        QCOMPARE(::chmod(path.constData(), 0), 0);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    Vurodo &w = f.create();
+    QVERIFY2(clock.elapsed() < 5000, "start-up waited on the settings file");
+    QCOMPARE(fields(w), initialFields);
+    QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+void TestSettings::startUp_withRandomBytes_takesWhatTheReaderGivesSilently()
+{
+    QRandomGenerator random(20261212);
+    for (int round = 0; round < 20; ++round) {
+        QByteArray bytes(1 + random.bounded(4096), Qt::Uninitialized);
+        for (char &c : bytes)
+            c = static_cast<char>(random.bounded(256));
+        WindowFixture f;
+        f.writeSettings(bytes);
+        Vurodo &w = f.create();
+        const settingslines::Values v = settingslines::read(bytes);
+        QCOMPARE(fields(w).mid(0, 6), QStringList(v.begin(), v.begin() + 6));
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+}
+
+void TestSettings::save_writesEightLinesAndSaysSaved()
+{
+    WindowFixture f;
+    Vurodo &w = f.create();
+    w.eindwav->setText("/snd/end.wav");
+    w.hsch->setText("abc"); // no check of the content on saving
+    w.kumscore->setText("12x");
+    w.Check[17]->setValue(1);
+    const QByteArray expected("/snd/end.wav\r\n\r\nabc\r\n1\r\n1\r\n12x\r\n1\r\n\r\n");
+    for (int press = 0; press < 2; ++press) {
+        QTest::mouseClick(w.MyButton7, Qt::LeftButton);
+        QCOMPARE(fileBytes(f.settingsFile()), expected);
+        QCOMPARE(f.dialogs.messages.size(), press + 1);
+        QCOMPARE(f.dialogs.messages.last().text, QStringLiteral("Ini-file saved"));
+        QCOMPARE(f.dialogs.messages.last().icon, Dialogs::Icon::Information);
+    }
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kumite.tvr"});
+}
+
+void TestSettings::save_thenStart_restoresFields_data()
+{
+    QTest::addColumn<QStringList>("saved");
+    QTest::newRow("both mirror boxes clear") << QStringList{"", "", "1", "1", "1", "8", "0", "0"};
+    QTest::newRow("only external ticked") << QStringList{"", "", "1", "1", "1", "8", "0", "1"};
+    QTest::newRow("only internal ticked, every text set")
+        << QStringList{u"/home/m\u00fcller/gong 1.wav"_qs, "C:\\w.wav", "1.5", "0.8", "2", "10", "1", "0"};
+}
+
+void TestSettings::save_thenStart_restoresFields()
+{
+    QFETCH(QStringList, saved);
+    WindowFixture f;
+    {
+        Vurodo &w = f.create();
+        w.eindwav->setText(saved[0]);
+        w.waarwav->setText(saved[1]);
+        w.hsch->setText(saved[2]);
+        w.vsch->setText(saved[3]);
+        w.fsch->setText(saved[4]);
+        w.kumscore->setText(saved[5]);
+        w.Check[17]->setValue(saved[6].toInt());
+        w.Check[18]->setValue(saved[7].toInt());
+        w.saveSettings();
+    }
+    Vurodo &again = f.create();
+    QCOMPARE(fields(again), saved);
+    QCOMPARE(design::left(again.Label19), saved[6] == "1" ? 600.0 : 6240.0);
+}
+
+void TestSettings::saveIntoReadOnlyDirectory_saysErrorAndKeepsOldFile()
+{
+    TmpfsMount fs("size=64k,mode=0755");
+    if (!fs.mounted())
+        QSKIP(qPrintable("cannot mount a file system to make read-only: " + fs.error()));
+    const QString path = fs.point.filePath("kumite.tvr");
+    const QByteArray old("old.wav\r\n\r\n2\r\n1\r\n1\r\n8\r\n\r\n\r\n");
+    QVERIFY(replaceFile(path, old));
+    QVERIFY(fs.remountReadOnly());
+
+    WindowFixture f;
+    auto w = windowIn(f, fs.point.path());
+    QCOMPARE(w->eindwav->text(), QStringLiteral("old.wav"));
+    w->eindwav->setText("new.wav");
+    QTest::mouseClick(w->MyButton7, Qt::LeftButton);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("Error saving"));
+    QCOMPARE(f.dialogs.messages[0].icon, Dialogs::Icon::Error);
+    QCOMPARE(fileBytes(path), old);
+}
+
+void TestSettings::saveOntoFullFileSystem_saysErrorAndKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("useTmpfs");
+    QTest::newRow("tmpfs filled to the last block") << true;
+    QTest::newRow("file size limit of the process") << false;
+}
+
+void TestSettings::saveOntoFullFileSystem_saysErrorAndKeepsOldFile()
+{
+    QFETCH(bool, useTmpfs);
+    const QByteArray old("old.wav\r\n\r\n2\r\n1\r\n1\r\n8\r\n\r\n\r\n");
+    std::unique_ptr<TmpfsMount> fs;
+    QTemporaryDir plainDir;
+    QString dir = plainDir.path();
+    if (useTmpfs) {
+        fs = std::make_unique<TmpfsMount>("size=16k");
+        if (!fs->mounted())
+            QSKIP(qPrintable("cannot mount a small file system: " + fs->error()));
+        dir = fs->point.path();
+    }
+    const QString path = QDir(dir).filePath("kumite.tvr");
+    QVERIFY(replaceFile(path, old));
+
+    WindowFixture f;
+    auto w = windowIn(f, dir);
+    w->eindwav->setText(QString(20000, u'n')); // larger than what is left
+    struct rlimit saved {};
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (useTmpfs) {
+        QFile filler(QDir(dir).filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    } else {
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit small = saved;
+        small.rlim_cur = 4096;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    QTest::mouseClick(w->MyButton7, Qt::LeftButton);
+    if (!useTmpfs)
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("Error saving"));
+    QCOMPARE(f.dialogs.messages[0].icon, Dialogs::Icon::Error);
+    QCOMPARE(fileBytes(path), old);
+    QVERIFY(!QFile::exists(pendingFileName(path)));
+}
+
+void TestSettings::saveOverDirectoryOfThatName_saysError()
+{
+    WindowFixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir("kumite.tvr"));
+    Vurodo &w = f.create();
+    w.saveSettings();
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("Error saving"));
+    QVERIFY(QFileInfo(f.settingsFile()).isDir());
+    QVERIFY(!QFile::exists(pendingFileName(f.settingsFile())));
+}
+
+void TestSettings::saveKilledMidway_neverLeavesTornOrTemporaryFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kumite.tvr");
+    const QByteArray shortOne = saveLoopContent(false);
+    const QByteArray longOne = saveLoopContent(true);
+    QVERIFY(replaceFile(path, shortOne));
+
+    QRandomGenerator random(4711);
+    constexpr int kills = 300;
+    int pendingLeft = 0;
+    QSet<QByteArray> seen;
+    for (int k = 0; k < kills; ++k) {
+        QProcess saver;
+        saver.start(QCoreApplication::applicationFilePath(), {"--save-loop", path});
+        QVERIFY(saver.waitForStarted(10000));
+        QVERIFY(saver.waitForReadyRead(10000));
+        QThread::usleep(random.bounded(3000));
+        saver.kill();
+        QVERIFY(saver.waitForFinished(10000));
+
+        const QByteArray now = fileBytes(path);
+        QVERIFY2(now == shortOne || now == longOne,
+                 qPrintable(QStringLiteral("torn file after kill %1").arg(k)));
+        seen.insert(now);
+        QStringList names =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        // The complete content waits under its pending name only between two
+        // system calls; a save killed right there leaves it, and the next
+        // start-up (or save) clears it away.
+        if (names.removeAll(QFileInfo(pendingFileName(path)).fileName()) > 0) {
+            ++pendingLeft;
+            const QByteArray pending = fileBytes(pendingFileName(path));
+            QVERIFY(pending == shortOne || pending == longOne);
+            WindowFixture f;
+            auto w = windowIn(f, dir.path());
+            QVERIFY(!QFile::exists(pendingFileName(path)));
+        }
+        QCOMPARE(names, QStringList{"kumite.tvr"});
+    }
+    qInfo("%d kills; %d left the pending name for the next start-up to clear", kills, pendingLeft);
+    QVERIFY2(seen.size() == 2, "the kills never fell between two different saves");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"kumite.tvr"});
+}
+
+void TestSettings::settingsDirectory_fallsBackToConfigWhenExecutableFolderReadOnly()
+{
+    QTemporaryDir writable;
+    QCOMPARE(startup::settingsDirectoryFor(writable.path()), writable.path());
+
+    TmpfsMount fs("size=16k");
+    if (!fs.mounted())
+        QSKIP(qPrintable("cannot mount a read-only folder: " + fs.error()));
+    QVERIFY(fs.remountReadOnly());
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    const QString chosen = startup::settingsDirectoryFor(fs.point.path());
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(chosen, home.filePath("tavor-vurodo"));
+    QVERIFY(QFileInfo(chosen).isDir());
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--save-loop") == 0)
+        return saveLoop(argv[2]);
+    QApplication app(argc, argv);
+    TestSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_settings.moc"
