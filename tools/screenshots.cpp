@@ -110,6 +110,17 @@ int main(int argc, char *argv[])
     if (!save(w.grab(), QDir(outDir).filePath(QStringLiteral("control-window.png"))))
         return 1;
 
+    // The same window mid-match with its setup row open, and the About window.
+    playSomeMatch(w);
+    w.toggleSetup();
+    QApplication::processEvents();
+    if (!save(w.grab(), QDir(outDir).filePath(QStringLiteral("control-window-setup.png"))))
+        return 1;
+    w.showAbout();
+    QApplication::processEvents();
+    if (!w.aboutIfAny() || !save(w.aboutIfAny()->grab(), QDir(outDir).filePath(QStringLiteral("about.png"))))
+        return 1;
+
     for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), QSize(3840, 2160)}) {
         if (!drawScoreboardOn(size, outDir))
             return 1;
