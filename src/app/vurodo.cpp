@@ -471,6 +471,7 @@ void Vurodo::connectControls()
     Text1->setKeyFilter(filter);
     Text5->setKeyFilter(filter);
     Text6->setKeyFilter(filter);
+    guardNumberEntries();
 }
 
 // ------------------------------------------------------------ outer geometry
