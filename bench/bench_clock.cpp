@@ -22,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -74,6 +75,8 @@ public:
         for (int i = 0; i < count; ++i) {
             const pid_t pid = fork();
             if (pid == 0) {
+                // Ends with the benchmark, however that ends.
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
                 volatile unsigned long spin = 0;
                 for (;;)
                     spin = spin + 1;
@@ -149,9 +152,9 @@ ClockRun runClock(Vurodo &w, int seconds, bool stall, bool trace)
         }
     });
     if (stall) {
-        // A handler that keeps the user-interface thread for 1.5 s, at a
-        // phase in the middle of a second.
-        QTimer::singleShot(std::chrono::milliseconds(seconds * 500 + 300), Qt::PreciseTimer, &loop, [&] {
+        // A handler that keeps the user-interface thread for 1.5 s from 0.7 s
+        // into a second, so that two steps fall due during it.
+        QTimer::singleShot(std::chrono::milliseconds(seconds / 2 * 1000 + 700), Qt::PreciseTimer, &loop, [&] {
             stallStart = Clock::now();
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             stallEnd = Clock::now();
