@@ -471,6 +471,7 @@ void Vurodo::connectControls()
     Text1->setKeyFilter(filter);
     Text5->setKeyFilter(filter);
     Text6->setKeyFilter(filter);
+    guardNumberEntries();
 }
 
 // ------------------------------------------------------------ outer geometry
@@ -563,8 +564,8 @@ bool Vurodo::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     // A key that its first receiver ignores travels on to the parents; the
     // preview sees each press once, before its first receiver does.
-    const bool travelling =
-        event == previewedEvent_ && previewedReceiver_ && w->isAncestorOf(previewedReceiver_);
+    const bool travelling = event == previewedEvent_ && previewedReceiver_ && w != previewedReceiver_ &&
+                            w->isAncestorOf(previewedReceiver_);
     const QWidget *focus = QApplication::focusWidget();
     const bool aboveFocus = focus && w != focus && w->isAncestorOf(focus);
     if (travelling || aboveFocus)

@@ -2,6 +2,7 @@
 
 #include "app/overfrm.h"
 #include "board/kubord.h"
+#include "timing/pacer.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -21,6 +22,8 @@ class QTimer;
 class Shape;
 class SoundPlayer;
 enum class SignalKind;
+struct ClockDigits;
+struct ClockTexts;
 
 // What the control window needs from outside: where its signals sound, how
 // it asks and tells the operator, and the folder of its settings file.
@@ -178,4 +181,18 @@ private:
     // same press travelling on to the parents of its receiver.
     const QEvent *previewedEvent_ = nullptr;
     QPointer<QWidget> previewedReceiver_;
+
+    // Match clock and clock setting.
+    ClockDigits readClock() const;
+    void writeClock(const ClockDigits &d);
+    void loadClock(const ClockTexts &t);
+    void loadPresetClock(const ClockTexts &t);
+    QString clockShown() const;
+    void clockStep();
+    void setBoardClockColour(const QColor &c);
+    void guardNumberEntries();
+    Pacer clockPacer_{std::chrono::seconds(1)};
+    // What the clock showed when it last stopped running; a start from the
+    // same display resumes the interrupted second.
+    QString clockAtStop_;
 };

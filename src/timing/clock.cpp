@@ -2,21 +2,70 @@
 #include "app/mybutton.h"
 #include "app/textnumber.h"
 #include "app/vurodo.h"
+#include "board/kubord.h"
+#include "timing/clockdigits.h"
 
 #include <QTimer>
 
+namespace {
+
+const QColor warningColour(0x8F, 0x00, 0x00);
+const QColor clockBlack(0x00, 0x00, 0x00);
+constexpr int designInterval = 1000;
+
+} // namespace
+
+ClockDigits Vurodo::readClock() const
+{
+    return {leadingInt(Label1->text()), leadingInt(Label2->text()), leadingInt(Label7->text())};
+}
+
+void Vurodo::writeClock(const ClockDigits &d)
+{
+    const QString tens = QString::number(d.tens);
+    const QString units = QString::number(d.units);
+    const QString minutes = QString::number(d.minutes);
+    kb().Label6->setText(tens);
+    kb().Label8->setText(units);
+    Label2->setText(tens);
+    Label7->setText(units);
+    kb().Label5->setText(minutes);
+    Label1->setText(minutes);
+}
+
+QString Vurodo::clockShown() const
+{
+    return Label1->text() + u':' + Label2->text() + Label7->text();
+}
+
+void Vurodo::setBoardClockColour(const QColor &c)
+{
+    for (DesignLabel *l : {kb().Label5, kb().Label6, kb().Label8, kb().Label7})
+        l->setForeColor(c);
+}
+
 void Vurodo::starten()
 {
-    if (leadingInt(Label1->text()) == 0 && leadingInt(Label2->text()) == 0 && leadingInt(Label7->text()) == 0)
+    if (readClock().isZero())
         return;
-    Timer1->start();
+    if (!Timer1->isActive()) {
+        if (clockShown() != clockAtStop_)
+            clockPacer_.discardFraction();
+        Timer1->setInterval(clockPacer_.start());
+        Timer1->start();
+    }
     Command4->setVisible(true);
     Command3->setVisible(false);
 }
 
 void Vurodo::stoppen()
 {
+    if (Timer1->isActive()) {
+        clockPacer_.stop();
+        clockAtStop_ = clockShown();
+    }
     Timer1->stop();
+    Timer1->setInterval(designInterval);
     Command3->setVisible(true);
     Command4->setVisible(false);
 }
@@ -33,6 +82,58 @@ void Vurodo::Command4_Click()
     stoppen();
 }
 
-void Vurodo::Timer1_Timer() {}
+// The one-second step, shared by the clock's timer and the down arrow.
+void Vurodo::clockStep()
+{
+    const ClockDigits now = stepDown(readClock());
+    writeClock(now);
+    // Every digit label is painted at once, so that both windows already
+    // show 0:15 or 0:00 when the signal starts; a repaint of a hidden window
+    // does nothing.
+    const auto repaintDigits = [this] {
+        for (DesignLabel *l : {Label1, Label2, Label7, kb().Label5, kb().Label6, kb().Label8})
+            l->repaint();
+    };
+    if (now.isWarningPoint()) {
+        repaintDigits();
+        waargeluid();
+        setBoardClockColour(warningColour);
+    } else if (now.isZero()) {
+        repaintDigits();
+        stoppen();
+        scoreknipper();
+        eindgeluid();
+        setBoardClockColour(clockBlack);
+    }
+}
 
-void Vurodo::Form_KeyPress(QChar) {}
+// Each timeout takes exactly one step; the pacer only decides when the next
+// timeout comes, so a late timeout is followed by an early one and the clock
+// keeps true time.
+void Vurodo::Timer1_Timer()
+{
+    if (readClock().isZero()) {
+        // Not reachable through the window (the clock stops at 0:00 and
+        // never starts there); a step would count below zero.
+        stoppen();
+        return;
+    }
+    if (clockPacer_.isRunning())
+        clockPacer_.stepTaken();
+    clockStep();
+    if (Timer1->isActive())
+        Timer1->setInterval(clockPacer_.msUntilNext());
+}
+
+void Vurodo::Form_KeyPress(QChar key)
+{
+    if (key != u's' && key != u'S')
+        return;
+    // Whether the clock runs is read from the Stop button, which shows
+    // exactly while it does (its own visibility flag, which also holds while
+    // the window is hidden).
+    if (!Command4->isHidden())
+        stoppen();
+    else
+        starten();
+}

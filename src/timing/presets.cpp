@@ -1,5 +1,30 @@
+#include "app/controls.h"
 #include "app/vurodo.h"
+#include "board/kubord.h"
+#include "timing/clockdigits.h"
 
-void Vurodo::extime() {}
+// Both presets start a new bout with the match reset and then show their own
+// time instead of the match time setting, which they leave as it is.
 
-void Vurodo::zessec() {}
+void Vurodo::extime()
+{
+    reset();
+    loadPresetClock({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")});
+}
+
+void Vurodo::zessec()
+{
+    reset();
+    loadPresetClock({QStringLiteral("0"), QStringLiteral("6"), QStringLiteral("0")});
+}
+
+void Vurodo::loadPresetClock(const ClockTexts &t)
+{
+    Label1->setText(t.minutes);
+    Label2->setText(t.tens);
+    Label7->setText(t.units);
+    kb().Label5->setText(t.minutes);
+    kb().Label6->setText(t.tens);
+    kb().Label8->setText(t.units);
+    clockPacer_.discardFraction();
+}
