@@ -195,4 +195,9 @@ private:
     // What the clock showed when it last stopped running; a start from the
     // same display resumes the interrupted second.
     QString clockAtStop_;
+
+    // KO timer: its seconds keep true time like the match clock's.
+    void koStep();
+    void stopKoTimer();
+    Pacer koPacer_{std::chrono::seconds(1)};
 };

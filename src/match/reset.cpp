@@ -6,17 +6,9 @@
 
 void Vurodo::reset()
 {
-    if (Text5->text().isEmpty())
-        Text5->setText(QStringLiteral("0"));
-    stoppen();
-    for (DesignLabel *l : {kb().Label5, kb().Label6, kb().Label8, kb().Label7})
-        l->setForeColor(Qt::black);
-    kb().Label6->setText(Text6->text().left(1));
-    kb().Label8->setText(Text6->text().right(1));
-    kb().Label5->setText(Text5->text());
-    Label1->setText(Text5->text());
-    Label2->setText(Text6->text().left(1));
-    Label7->setText(Text6->text().right(1));
+    // The clock as "Reset time" leaves it: stopped, black, the match time
+    // loaded.
+    resettime();
     for (int n = 5; n <= 20; ++n)
         kb().Shape4(n)->setVisible(false);
     for (int n = 1; n <= 16; ++n)

@@ -54,11 +54,25 @@ void Vurodo::ko()
     design::setTop(board.Shape4(21), 120 * fy);
     design::setTop(board.Frame2, 520 * fy);
 
+    // Every count starts at 00 with a whole second.
+    koPacer_.discardFraction();
+    Timer2->setInterval(koPacer_.start());
     enable(Timer2);
     board.repaint();
 }
 
+// Each timeout takes exactly one KO second; the pacer only decides when the
+// next timeout comes.
 void Vurodo::Timer2_Timer()
+{
+    if (koPacer_.isRunning())
+        koPacer_.stepTaken();
+    koStep();
+    if (Timer2->isActive())
+        Timer2->setInterval(koPacer_.msUntilNext());
+}
+
+void Vurodo::koStep()
 {
     const int n = leadingInt(Label20->text()) + 1;
     const QString text = koText(n);
@@ -71,7 +85,7 @@ void Vurodo::Timer2_Timer()
             waargeluid();
             return;
         }
-        Timer2->stop();
+        stopKoTimer();
         eindstraf();
     } else {
         knipperuit();
@@ -84,11 +98,18 @@ void Vurodo::Command15_Click()
 {
     design::setTop(Frame12, koPanelAway);
     Label20->setText(QStringLiteral("00"));
-    Timer2->stop();
+    stopKoTimer();
     kubord &board = kb();
     board.Shape4(21)->setVisible(false);
     board.label1(14)->setVisible(false);
     board.Frame2->setVisible(false);
     board.Frame1->setVisible(true);
     knipperuit();
+}
+
+void Vurodo::stopKoTimer()
+{
+    koPacer_.stop();
+    Timer2->stop();
+    Timer2->setInterval(1000);
 }

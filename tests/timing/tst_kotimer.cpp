@@ -16,6 +16,8 @@ private slots:
     void stop_restoresClockDisplayOnBothWindows_data();
     void stop_restoresClockDisplayOnBothWindows();
     void koTick_withScoreboardRebuilt_keepsClockShownThere();
+    void koTick_late_schedulesNextSecondAgainstTrueTime_data();
+    void koTick_late_schedulesNextSecondAgainstTrueTime();
 };
 
 namespace {
@@ -78,8 +80,9 @@ void tst_KoTimer::ko_placesScoreboardDisplayFromStoredHeight_data()
                                                        << "0" << 216.0 << 936.0 << "1";
     QTest::newRow("vertical correction empty counts as 1") << "16200"
                                                            << "" << 216.0 << 936.0 << "1";
-    QTest::newRow("negative vertical correction counts as 1, as on the scoreboard") << "16200"
-                                                                               << "-2" << 216.0 << 936.0 << "1";
+    QTest::newRow("negative vertical correction counts as 1, as on the scoreboard")
+        << "16200"
+        << "-2" << 216.0 << 936.0 << "1";
     QTest::newRow("vertical correction 1.5") << "16200"
                                              << "1.5" << 144.0 << 624.0 << "1.5";
     QTest::newRow("scoreboard never opened") << ""
@@ -235,6 +238,31 @@ void tst_KoTimer::koTick_withScoreboardRebuilt_keepsClockShownThere()
     QVERIFY(board.Shape4(21)->isHidden());
     QCOMPARE(w.Label20->text(), QStringLiteral("02"));
     w.Timer2->stop();
+}
+
+void tst_KoTimer::koTick_late_schedulesNextSecondAgainstTrueTime_data()
+{
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<int>("longestNextWait");
+    // A plain interval timer would wait a whole second again.
+    QTest::newRow("a tick 300 ms late waits only the rest of the next second") << 1300 << 720;
+    QTest::newRow("a tick after a stall past the next second comes at once") << 2300 << 0;
+}
+
+void tst_KoTimer::koTick_late_schedulesNextSecondAgainstTrueTime()
+{
+    QFETCH(int, lateMs);
+    QFETCH(int, longestNextWait);
+    Scenario s;
+    Vurodo &w = s.w;
+    w.ko();
+    QTest::qSleep(lateMs); // the GUI thread busy: the first second's timeout comes late
+    w.Timer2_Timer();
+    QCOMPARE(w.Label20->text(), QStringLiteral("01"));
+    QVERIFY(w.Timer2->isActive());
+    QVERIFY2(w.Timer2->interval() <= longestNextWait, qPrintable(QString::number(w.Timer2->interval())));
+    w.Command15_Click();
+    QVERIFY(!w.Timer2->isActive());
 }
 
 QTEST_MAIN(tst_KoTimer)
