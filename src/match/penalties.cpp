@@ -1,7 +1,8 @@
+#include "match/penalties.h"
+
 #include "app/controls.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
-#include "match/penalties.h"
 
 #include <QTimer>
 
