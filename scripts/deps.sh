@@ -10,7 +10,7 @@ packages=(
     fonts-liberation fonts-dejavu-core fontconfig
     xvfb xauth python3 python3-xlib
     pulseaudio pulseaudio-utils
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-format git
 )
 
 missing=()
