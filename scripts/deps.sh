@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-multimedia-dev libgl-dev
+    qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core fontconfig
     xvfb xauth python3 python3-xlib
     pulseaudio pulseaudio-utils

@@ -4,11 +4,12 @@
 #include "timing/soundplayer.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    if (!startup::displayAvailable()) {
-        startup::reportNoDisplay();
+    if (const std::optional<QString> problem = startup::displayProblem()) {
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return 1;
     }
     QApplication app(argc, argv);

@@ -9,29 +9,42 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace startup {
 
 namespace {
 
-bool envSet(const char *name)
+bool set(const char *value)
 {
-    const char *v = std::getenv(name);
-    return v && *v;
+    return value && *value;
 }
 
 } // namespace
 
-bool displayAvailable()
+std::optional<QString> displayProblem(const char *qpaPlatform, const char *waylandDisplay,
+                                      const char *display)
 {
-    return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("QT_QPA_PLATFORM");
+    if (set(qpaPlatform) || set(waylandDisplay))
+        return std::nullopt;
+    if (!set(display))
+        return QStringLiteral("Tavor Vurodo needs a graphical display: no X11 or Wayland display is set "
+                              "(DISPLAY is empty).");
+    // Asked here, so that an X server out of reach gives one clear line
+    // instead of the toolkit's own list of failed platform plugins.
+    xcb_connection_t *c = xcb_connect(display, nullptr);
+    const bool failed = xcb_connection_has_error(c) != 0;
+    xcb_disconnect(c);
+    if (failed)
+        return QStringLiteral("Tavor Vurodo needs a graphical display: cannot open the X display \"%1\".")
+            .arg(QString::fromLocal8Bit(display));
+    return std::nullopt;
 }
 
-void reportNoDisplay()
+std::optional<QString> displayProblem()
 {
-    std::fputs(
-        "Tavor Vurodo needs a graphical display: no X11 or Wayland display is set (DISPLAY is empty).\n",
-        stderr);
+    return displayProblem(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
+                          std::getenv("DISPLAY"));
 }
 
 std::unique_ptr<SoundPlayer> makeSoundPlayer()

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class SoundPlayer;
 
@@ -9,11 +10,14 @@ class SoundPlayer;
 // created.
 namespace startup {
 
-// Whether a window can be shown at all: an X or Wayland display, or a Qt
-// platform chosen explicitly.
-bool displayAvailable();
-// Says in one line why the program cannot start without a display.
-void reportNoDisplay();
+// Why no window can be shown, in one line for the operator, or nothing when
+// one can: a Qt platform chosen explicitly or a Wayland display is trusted;
+// an X display must accept a connection. The arguments are the values of
+// QT_QPA_PLATFORM, WAYLAND_DISPLAY and DISPLAY (null when unset).
+std::optional<QString> displayProblem(const char *qpaPlatform, const char *waylandDisplay,
+                                      const char *display);
+// The same for this process's environment.
+std::optional<QString> displayProblem();
 // The signal player of this machine.
 std::unique_ptr<SoundPlayer> makeSoundPlayer();
 // The folder that holds the settings file: the folder of the executable, or,
