@@ -78,18 +78,6 @@ void setTop(QWidget *w, double v)
     apply(w);
 }
 
-void setWidth(QWidget *w, double v)
-{
-    setProp(w, "twipsWidth", v);
-    apply(w);
-}
-
-void setHeight(QWidget *w, double v)
-{
-    setProp(w, "twipsHeight", v);
-    apply(w);
-}
-
 double left(const QWidget *w)
 {
     return prop(w, "twipsLeft");
@@ -108,12 +96,6 @@ double width(const QWidget *w)
 double height(const QWidget *w)
 {
     return prop(w, "twipsHeight");
-}
-
-void setFontSize(QWidget *w, double points)
-{
-    setProp(w, "fontSize", points);
-    apply(w);
 }
 
 double fontSize(const QWidget *w)

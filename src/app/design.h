@@ -22,15 +22,12 @@ void setWindowDpi(QWidget *window, double dpiX, double dpiY);
 void place(QWidget *w, double left, double top, double width, double height);
 void setLeft(QWidget *w, double v);
 void setTop(QWidget *w, double v);
-void setWidth(QWidget *w, double v);
-void setHeight(QWidget *w, double v);
 double left(const QWidget *w);
 double top(const QWidget *w);
 double width(const QWidget *w);
 double height(const QWidget *w);
 
-// Font size in points; labels re-measure themselves when it changes.
-void setFontSize(QWidget *w, double points);
+// Font size in points.
 double fontSize(const QWidget *w);
 
 // Recomputes the pixel geometry (and pixel font) of w from its properties.
