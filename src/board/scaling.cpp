@@ -28,12 +28,12 @@ QString member(const char *array, int n)
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(n);
 }
 
+} // namespace
+
 QString usableCorrection(const QString &text)
 {
     return leadingNumber(text, true) > 0 ? text : QStringLiteral("1");
 }
-
-} // namespace
 
 double correctionValue(const QString &text)
 {

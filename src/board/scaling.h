@@ -44,6 +44,8 @@ inline constexpr double narrowAspect = 1.5;
 
 // A correction's value; empty, zero, negative and unreadable texts act as 1.
 double correctionValue(const QString &text);
+// The text an entry keeps for a correction: such texts become "1".
+QString usableCorrection(const QString &text);
 
 // Scales a layout that holds the design values (mirrored or not) of every
 // scoreboard field.

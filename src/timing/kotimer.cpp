@@ -3,6 +3,7 @@
 #include "app/textnumber.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
+#include "board/scaling.h"
 
 #include <QTimer>
 
@@ -29,10 +30,8 @@ void Vurodo::ko()
 {
     // A correction that cannot scale (0, empty, negative) counts as 1, as
     // when the scoreboard is opened.
-    for (DesignTextEntry *e : {hsch, fsch, vsch}) {
-        if (leadingNumber(e->text(), true) <= 0)
-            e->setText(QStringLiteral("1"));
-    }
+    for (DesignTextEntry *e : {hsch, fsch, vsch})
+        e->setText(scaling::usableCorrection(e->text()));
     // The vertical scale of the opened scoreboard, from its stored height
     // (0 while it has never been opened).
     const double fy =
