@@ -1,9 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The two acoustic signals of the program.
 enum class SignalKind { End, Warning };
+
+// What the operator needs to know about the signals: whether they can sound
+// at all, and whether a chosen file is being replaced by the built-in tone.
+struct SoundHealth {
+    bool noOutput = false;            // no sound device or server: signals are silent
+    bool endFileUnusable = false;     // the end signal's file could not be used
+    bool warningFileUnusable = false; // the warning signal's file could not be used
+
+    bool ok() const { return !noOutput && !endFileUnusable && !warningFileUnusable; }
+    friend bool operator==(const SoundHealth &, const SoundHealth &) = default;
+};
 
 // Plays a signal. play() must return at once (the sound goes on in the
 // background) and a new call cuts off whatever is still sounding. The file
@@ -13,4 +25,10 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(SignalKind kind, const QString &fileName) = 0;
+
+    // The last known health of the signals. Implementations that cannot tell
+    // report everything well.
+    virtual SoundHealth health() const { return {}; }
+    // Called on the GUI thread whenever health() changes.
+    std::function<void()> onHealthChanged;
 };
