@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "app/vurodo.h"
 #include "timing/soundplayer.h"
+#include "version.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -14,7 +15,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Tavor Vurodo"));
-    app.setApplicationVersion(QStringLiteral("1.2.2"));
+    app.setApplicationVersion(QStringLiteral(VURODO_VERSION));
 
     QtDialogs dialogs;
     std::unique_ptr<SoundPlayer> sound = startup::makeSoundPlayer();

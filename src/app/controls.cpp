@@ -272,6 +272,14 @@ void DesignCheckBox::setColors(const QColor &text, const QColor &back)
     update();
 }
 
+void DesignCheckBox::nextCheckState()
+{
+    if (operatorToggle_)
+        operatorToggle_([this] { QCheckBox::nextCheckState(); });
+    else
+        QCheckBox::nextCheckState();
+}
+
 bool DesignCheckBox::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);

@@ -4,6 +4,7 @@
 #include "app/design.h"
 #include "app/mybutton.h"
 #include "app/twips.h"
+#include "version.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -50,7 +51,8 @@ Overfrm::Overfrm(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWind
     design::place(Frame1, 120, 0, 6975, 6975);
 
     Label1 = label(Frame1, "Label1", QStringLiteral("Tavor Vurodo"), 3000, 240, 1080, 210, 0x0000C0);
-    Label2 = label(Frame1, "Label2", QStringLiteral("Version 1.2.2"), 3000, 480, 1065, 210, 0x0000C0);
+    Label2 =
+        label(Frame1, "Label2", QStringLiteral("Version " VURODO_VERSION), 3000, 480, 1065, 210, 0x0000C0);
     Label7 = label(Frame1, "Label7", QStringLiteral("23-06-2017"), 3120, 720, 840, 210, 0x0000C0);
     Label3 = label(Frame1, "Label3", QStringLiteral("Programmed by :"), 2760, 1080, 1425, 210, 0x000000);
     Label4 = label(Frame1, "Label4", QStringLiteral("The Tavor Vurodo developers"), 3240, 1320, 450, 210,

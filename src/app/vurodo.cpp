@@ -7,6 +7,9 @@
 #include "app/pictures.h"
 #include "app/twips.h"
 #include "board/kubord.h"
+#include "match/penaltyboxes.h"
+#include "timing/clockdigits.h"
+#include "version.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,7 +124,7 @@ QTimer *timer(QObject *parent, const char *name, int ms)
 
 QString Vurodo::title()
 {
-    return QStringLiteral("Tavor Vurodo 1.2.2");
+    return QStringLiteral("Tavor Vurodo " VURODO_VERSION);
 }
 
 void Vurodo::enable(QTimer *timer)
@@ -148,15 +151,9 @@ Vurodo::Vurodo(const VurodoServices &services, QWidget *parent)
     setOuterPosition(2000, 100);
     setOuterHeight(6900);
 
-    // 3. The match time into the clock.
-    Label1->setText(Text5->text());
-    Label2->setText(Text6->text().left(1));
-    Label7->setText(Text6->text().right(1));
-
-    // 4. The same onto the scoreboard, which this first write creates, hidden.
-    kb().Label5->setText(Text5->text());
-    kb().Label6->setText(Text6->text().left(1));
-    kb().Label8->setText(Text6->text().right(1));
+    // 3. and 4. The match time into the clock, then the same onto the
+    // scoreboard, which this first write creates, hidden.
+    showClock({Text5->text(), Text6->text().left(1), Text6->text().right(1)}, ClockOrder::ControlFirst);
 
     // 5. Start and Stop take turns in one place.
     design::setLeft(Command3, 820);
@@ -406,66 +403,102 @@ void Vurodo::buildMenu()
 
 void Vurodo::connectControls()
 {
-    auto onClick = [this](MyButton *b, void (Vurodo::*handler)()) {
+    // Every operator action runs as one action scope, so that whoever follows
+    // the match sees it as one step.
+    auto onClick = [this](QAbstractButton *b, MatchAction action, void (Vurodo::*handler)()) {
+        connect(b, &QAbstractButton::clicked, this,
+                [this, action, handler] { act(action, [&] { (this->*handler)(); }); });
+    };
+    auto onTrigger = [this](QAction *a, MatchAction action, void (Vurodo::*handler)()) {
+        connect(a, &QAction::triggered, this,
+                [this, action, handler] { act(action, [&] { (this->*handler)(); }); });
+    };
+    auto plainClick = [this](QAbstractButton *b, void (Vurodo::*handler)()) {
         connect(b, &QAbstractButton::clicked, this, handler);
     };
-    auto onTrigger = [this](QAction *a, void (Vurodo::*handler)()) {
+    auto plainTrigger = [this](QAction *a, void (Vurodo::*handler)()) {
         connect(a, &QAction::triggered, this, handler);
     };
+    const auto aka = std::optional<Side>(Side::Aka);
+    const auto ao = std::optional<Side>(Side::Ao);
 
-    onClick(SanbonB, &Vurodo::SanbonB_Click);
-    onClick(NihonB, &Vurodo::NihonB_Click);
-    onClick(IpponB, &Vurodo::IpponB_Click);
-    onClick(Command6, &Vurodo::Command6_Click);
-    onClick(Command8, &Vurodo::Command8_Click);
-    onClick(Command7, &Vurodo::Command7_Click);
-    onClick(Command9, &Vurodo::Command9_Click);
-    onClick(Command10, &Vurodo::Command10_Click);
-    onClick(Command3, &Vurodo::Command3_Click);
-    onClick(Command4, &Vurodo::Command4_Click);
-    onClick(Command11, &Vurodo::ko);
-    onClick(Command15, &Vurodo::Command15_Click);
-    onClick(tijdu, &Vurodo::tijdu_Click);
-    onClick(tijdd, &Vurodo::tijdd_Click);
-    onClick(Command5, &Vurodo::resettime);
-    onClick(Command17, &Vurodo::extime);
-    onClick(Command16, &Vurodo::zessec);
-    onClick(Command12, &Vurodo::Command12_Click);
-    onClick(Command13, &Vurodo::reset);
-    onClick(command1, &Vurodo::startscoreb);
-    onClick(Command2, &Vurodo::discardScoreboard);
-    onClick(MyButton1, &Vurodo::toggleSetup);
-    onClick(Command14, &Vurodo::closepr);
-    onClick(MyButton2, &Vurodo::eindgeluid);
-    onClick(MyButton3, &Vurodo::waargeluid);
-    onClick(MyButton7, &Vurodo::saveSettings);
+    onClick(SanbonB, {Action::Award, ao, 3}, &Vurodo::SanbonB_Click);
+    onClick(NihonB, {Action::Award, ao, 2}, &Vurodo::NihonB_Click);
+    onClick(IpponB, {Action::Award, ao, 1}, &Vurodo::IpponB_Click);
+    onClick(Command6, {Action::Award, aka, 3}, &Vurodo::Command6_Click);
+    onClick(Command8, {Action::Award, aka, 2}, &Vurodo::Command8_Click);
+    onClick(Command7, {Action::Award, aka, 1}, &Vurodo::Command7_Click);
+    onClick(Command9, {Action::Correction, ao, 0}, &Vurodo::Command9_Click);
+    onClick(Command10, {Action::Correction, aka, 0}, &Vurodo::Command10_Click);
+    onClick(Command3, {Action::ClockStart}, &Vurodo::Command3_Click);
+    onClick(Command4, {Action::ClockStop}, &Vurodo::Command4_Click);
+    onClick(Command11, {Action::KoStart}, &Vurodo::ko);
+    onClick(Command15, {Action::KoStop}, &Vurodo::Command15_Click);
+    onClick(tijdu, {Action::ClockUp}, &Vurodo::tijdu_Click);
+    onClick(tijdd, {Action::ClockDown}, &Vurodo::tijdd_Click);
+    onClick(Command5, {Action::ResetTime}, &Vurodo::resettime);
+    onClick(Command17, {Action::ExtraTime}, &Vurodo::extime);
+    onClick(Command16, {Action::SixtySeconds}, &Vurodo::zessec);
+    onClick(Command12, {Action::FieldNumberSet}, &Vurodo::Command12_Click);
+    onClick(Command13, {Action::ResetMatch}, &Vurodo::reset);
+    onClick(command1, {Action::ScoreboardOpen}, &Vurodo::startscoreb);
+    onClick(Command2, {Action::ScoreboardClose}, &Vurodo::discardScoreboard);
+    plainClick(MyButton1, &Vurodo::toggleSetup);
+    plainClick(Command14, &Vurodo::closepr);
+    plainClick(MyButton2, &Vurodo::eindgeluid);
+    plainClick(MyButton3, &Vurodo::waargeluid);
+    // The save's message box runs its own event loop; the record follows it.
+    connect(MyButton7, &QAbstractButton::clicked, this, [this] {
+        saveSettings();
+        act({Action::SettingsSaved}, [] {});
+    });
     connect(MyButton4, &QAbstractButton::clicked, this, [this] { chooseSoundFile(eindwav); });
     connect(MyButton5, &QAbstractButton::clicked, this, [this] { chooseSoundFile(waarwav); });
 
-    onTrigger(startsc, &Vurodo::startscoreb);
-    onTrigger(closesc, &Vurodo::discardScoreboard);
-    onTrigger(setup, &Vurodo::openSetup);
-    onTrigger(resmatch, &Vurodo::reset);
-    onTrigger(restime, &Vurodo::resettime);
-    onTrigger(etime, &Vurodo::extime);
-    onTrigger(zes, &Vurodo::zessec);
-    onTrigger(about, &Vurodo::showAbout);
-    onTrigger(closeprAction, &Vurodo::closepr);
+    onTrigger(startsc, {Action::ScoreboardOpen}, &Vurodo::startscoreb);
+    onTrigger(closesc, {Action::ScoreboardClose}, &Vurodo::discardScoreboard);
+    plainTrigger(setup, &Vurodo::openSetup);
+    onTrigger(resmatch, {Action::ResetMatch}, &Vurodo::reset);
+    onTrigger(restime, {Action::ResetTime}, &Vurodo::resettime);
+    onTrigger(etime, {Action::ExtraTime}, &Vurodo::extime);
+    onTrigger(zes, {Action::SixtySeconds}, &Vurodo::zessec);
+    plainTrigger(about, &Vurodo::showAbout);
+    plainTrigger(closeprAction, &Vurodo::closepr);
 
-    // A box's handler runs on every change of its value, by click or by code.
-    for (int n = 1; n <= 16; ++n) {
+    // A box's handler runs on every change of its value, by click or by code;
+    // only the operator's own toggles are actions.
+    for (int n = firstPenaltyBox; n <= lastPenaltyBox; ++n) {
         DesignCheckBox *box = Check[n];
         connect(box, &QAbstractButton::toggled, this, [this, box] { penaltyBox_Click(box); });
+        const Side side = penaltyBox(n)->side;
+        box->setOperatorToggle([this, box, n, side](const std::function<void()> &toggle) {
+            act({box->value() == 1 ? Action::PenaltyOff : Action::PenaltyOn, side, n}, toggle);
+        });
     }
     connect(Check[17], &QAbstractButton::toggled, this, &Vurodo::Check17_Click);
     connect(Check[18], &QAbstractButton::toggled, this, &Vurodo::Check18_Click);
     connect(Check[19], &QAbstractButton::toggled, this, &Vurodo::Check19_Click);
     connect(Check[20], &QAbstractButton::toggled, this, &Vurodo::Check20_Click);
+    for (Side side : bothSides) {
+        DesignCheckBox *box = senshuBox(side);
+        box->setOperatorToggle([this, box, side](const std::function<void()> &toggle) {
+            act({box->value() == 1 ? Action::SenshuOff : Action::SenshuOn, side, 0}, toggle);
+        });
+    }
 
     connect(Timer1, &QTimer::timeout, this, &Vurodo::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &Vurodo::Timer2_Timer);
     connect(Timer3, &QTimer::timeout, this, &Vurodo::Timer3_Timer);
     connect(Timer4, &QTimer::timeout, this, &Vurodo::Timer4_Timer);
+    // What changes without an operator action: the clock, the KO count and
+    // the blinking; and what the operator types into the match time and the
+    // field number.
+    for (QTimer *t : {Timer1, Timer2, Timer3, Timer4})
+        connect(t, &QTimer::timeout, this, &Vurodo::touchState);
+    for (DesignTextEntry *e : {Text1, Text5, Text6})
+        connect(e, &QLineEdit::textChanged, this, &Vurodo::touchState);
+    for (int n = 17; n <= 18; ++n)
+        connect(Check[n], &QAbstractButton::toggled, this, &Vurodo::touchState);
 
     auto filter = [this](QChar c) { return numberKeyFilter(c); };
     Text1->setKeyFilter(filter);
@@ -538,10 +571,12 @@ kubord &Vurodo::kb()
         // still being delivered to the label, so the window goes at once and
         // is freed when that delivery is over.
         connect(board->Label4, &DesignLabel::clicked, this, [this, board] {
-            if (scoreboard_ == board)
-                scoreboard_ = nullptr;
-            board->hide();
-            board->deleteLater();
+            act({Action::ScoreboardClose}, [this, board] {
+                if (scoreboard_ == board)
+                    scoreboard_ = nullptr;
+                board->hide();
+                board->deleteLater();
+            });
         });
     }
     return *scoreboard_;

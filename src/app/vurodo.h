@@ -2,12 +2,17 @@
 
 #include "app/overfrm.h"
 #include "board/kubord.h"
+#include "match/matchaction.h"
+#include "match/matchstate.h"
+#include "match/side.h"
 #include "timing/pacer.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 
 class DesignCheckBox;
 class DesignFrame;
@@ -64,6 +69,43 @@ public:
     void discardScoreboard();
 
     Overfrm *aboutIfAny() const { return about_; }
+
+    // The fields that belong to one side.
+    DesignLabel *scoreField(Side s) const;
+    DesignCheckBox *senshuBox(Side s) const;
+    QTimer *blinkTimer(Side s) const;
+
+    // The one place that writes a value to both windows; each names the
+    // order of its writes.
+    // A score: control window, then `between` (if any), then the scoreboard.
+    void showScore(Side s, const QString &text, const std::function<void()> &between = {});
+    // Both scores' digit colour: control window Aka, Ao, then scoreboard Aka, Ao.
+    void showScoreColours(const QColor &c);
+    // One score's digit colour: scoreboard, then control window.
+    void showScoreColour(Side s, const QColor &c);
+    // The scoreboard lamp of penalty box N.
+    void showLamp(int box, bool lit);
+    // Every penalty lamp off, in lamp order.
+    void hideAllLamps();
+    // Both scores: control window Ao, Aka, then scoreboard Ao, Aka.
+    void showScores(const QString &text);
+    enum class IndicatorOrder { BoxFirst, CaptionFirst };
+    void showSenshu(Side s, bool shown, IndicatorOrder order = IndicatorOrder::BoxFirst);
+    // Step: the order of the clock's one-second step; Load: the order of
+    // loading the match time; ControlFirst: the control window's digits,
+    // then the scoreboard's, minutes first.
+    enum class ClockOrder { Step, Load, ControlFirst };
+    void showClock(const ClockTexts &t, ClockOrder order);
+    void showBoardClockColour(const QColor &c);
+    // The KO count: scoreboard, then control window.
+    void showKoCount(const QString &text);
+
+    // The match as both windows show it, read from the fields.
+    MatchState matchState() const;
+    // Emits stateChanged at once if the match differs from the last state
+    // emitted. Changes are otherwise published once the current event is
+    // handled, so that one operator action gives one notice.
+    void publishState();
 
     // Keyboard preview: the window sees each character key before the
     // control that has the focus.
@@ -154,6 +196,14 @@ public:
     QAction *startsc, *closesc, *lijn1, *setup, *lijn2, *resmatch, *restime, *etime, *zes, *lijn3, *about,
         *lijn4, *closeprAction;
 
+signals:
+    // The match changed (one notice per event at most).
+    void stateChanged(const MatchState &state);
+    // An operator action, or the match's own (time up, KO time out, a
+    // signal), with the state before and after it. Signals that sound during
+    // an action are reported right after it.
+    void actionTaken(const MatchAction &action, const MatchState &before, const MatchState &after);
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
@@ -167,8 +217,33 @@ private:
     void applyOuterGeometry();
     void playSignal(SignalKind kind, DesignTextEntry *fileEntry);
     // Point award and correction of one side (scoring).
-    void awardPoints(bool aka, int points, SignalKind capSignal);
-    void correctScore(bool aka);
+    void awardPoints(Side side, int points, SignalKind capSignal);
+    void correctScore(Side side);
+
+    // Operator actions and the match's own events, for stateChanged and
+    // actionTaken. A scope opened inside another belongs to the outer one.
+    class ActionScope {
+    public:
+        ActionScope(Vurodo &w, MatchAction action);
+        ~ActionScope();
+        ActionScope(const ActionScope &) = delete;
+        ActionScope &operator=(const ActionScope &) = delete;
+
+    private:
+        Vurodo &w_;
+        bool outermost_;
+    };
+    // Runs a handler as one operator action.
+    void act(MatchAction action, const std::function<void()> &handler);
+    void touchState();
+    void noteSignal(SignalKind kind);
+    bool statePending_ = false;
+    MatchState publishedState_;
+    bool anyPublished_ = false;
+    int actionDepth_ = 0;
+    MatchAction currentAction_;
+    MatchState stateBefore_;
+    QList<MatchAction> signalsInAction_;
 
     VurodoServices services_;
     QWidget *client_ = nullptr;
@@ -188,8 +263,8 @@ private:
     void loadClock(const ClockTexts &t);
     void loadPresetClock(const ClockTexts &t);
     QString clockShown() const;
+    ClockTexts clockTexts() const;
     void clockStep();
-    void setBoardClockColour(const QColor &c);
     void guardNumberEntries();
     Pacer clockPacer_{std::chrono::seconds(1)};
     // What the clock showed when it last stopped running; a start from the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/scaling.h"
+#include "match/side.h"
 
 #include <QWidget>
 #include <array>
@@ -21,6 +22,11 @@ public:
     // Members 1..16 and 0..38 of the two field arrays.
     DesignLabel *label1(int n) const;
     Shape *Shape4(int n) const;
+
+    // The fields that belong to one side.
+    DesignLabel *score(Side s) const { return s == Side::Aka ? scr : scb; }
+    Shape *senshuBox(Side s) const { return Shape4(s == Side::Aka ? 37 : 38); }
+    DesignLabel *senshuCaption(Side s) const { return label1(s == Side::Aka ? 15 : 16); }
 
     // The twips geometry and font size of every field, by field name, and
     // the way back: setting a layout places every field and re-measures the

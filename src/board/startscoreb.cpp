@@ -6,7 +6,7 @@
 #include "board/kubord.h"
 #include "board/scaling.h"
 #include "board/screenchoice.h"
-#include "match/penalties.h"
+#include "match/penaltyboxes.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -82,17 +82,13 @@ void Vurodo::haaldata()
     kubord &board = kb();
     // A set box shows its lamp; a clear one leaves it as the fresh window
     // has it, hidden.
-    for (int box = 1; box <= 16; ++box) {
+    for (int box = firstPenaltyBox; box <= lastPenaltyBox; ++box) {
         if (Check[box]->value() == 1)
-            board.Shape4(penaltyLamp(box))->setVisible(true);
+            showLamp(box, true);
     }
-    if (Check[20]->value() == 1) {
-        board.Shape4(37)->setVisible(true);
-        board.label1(15)->setVisible(true);
-    }
-    if (Check[19]->value() == 1) {
-        board.Shape4(38)->setVisible(true);
-        board.label1(16)->setVisible(true);
+    for (Side s : {Side::Aka, Side::Ao}) {
+        if (senshuBox(s)->value() == 1)
+            showSenshu(s, true);
     }
     board.scb->setText(scb->text());
     board.scr->setText(scr->text());

@@ -1,5 +1,6 @@
 #include "app/controls.h"
 #include "app/mybutton.h"
+#include "app/palette.h"
 #include "app/textnumber.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-const QColor warningColour(0x8F, 0x00, 0x00);
-const QColor clockBlack(0x00, 0x00, 0x00);
 constexpr int designInterval = 1000;
 
 } // namespace
@@ -22,26 +21,19 @@ ClockDigits Vurodo::readClock() const
 
 void Vurodo::writeClock(const ClockDigits &d)
 {
-    const QString tens = QString::number(d.tens);
-    const QString units = QString::number(d.units);
-    const QString minutes = QString::number(d.minutes);
-    kb().Label6->setText(tens);
-    kb().Label8->setText(units);
-    Label2->setText(tens);
-    Label7->setText(units);
-    kb().Label5->setText(minutes);
-    Label1->setText(minutes);
+    showClock({QString::number(d.minutes), QString::number(d.tens), QString::number(d.units)},
+              ClockOrder::Step);
 }
 
 QString Vurodo::clockShown() const
 {
-    return Label1->text() + u':' + Label2->text() + Label7->text();
+    const ClockTexts t = clockTexts();
+    return t.minutes + u':' + t.tens + t.units;
 }
 
-void Vurodo::setBoardClockColour(const QColor &c)
+ClockTexts Vurodo::clockTexts() const
 {
-    for (DesignLabel *l : {kb().Label5, kb().Label6, kb().Label8, kb().Label7})
-        l->setForeColor(c);
+    return {Label1->text(), Label2->text(), Label7->text()};
 }
 
 void Vurodo::starten()
@@ -95,15 +87,17 @@ void Vurodo::clockStep()
             l->repaint();
     };
     if (now.isWarningPoint()) {
+        ActionScope scope(*this, {Action::ClockWarning});
         repaintDigits();
         waargeluid();
-        setBoardClockColour(warningColour);
+        showBoardClockColour(palette::clockWarning);
     } else if (now.isZero()) {
+        ActionScope scope(*this, {Action::TimeUp});
         repaintDigits();
         stoppen();
         scoreknipper();
         eindgeluid();
-        setBoardClockColour(clockBlack);
+        showBoardClockColour(palette::clockDigits);
     }
 }
 
@@ -133,7 +127,7 @@ void Vurodo::Form_KeyPress(QChar key)
     // exactly while it does (its own visibility flag, which also holds while
     // the window is hidden).
     if (!Command4->isHidden())
-        stoppen();
+        act({Action::ClockStop}, [this] { stoppen(); });
     else
-        starten();
+        act({Action::ClockStart}, [this] { starten(); });
 }

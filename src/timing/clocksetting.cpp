@@ -1,5 +1,6 @@
 #include "app/controls.h"
 #include "app/dialogs.h"
+#include "app/palette.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
 #include "timing/clockdigits.h"
@@ -8,12 +9,7 @@
 
 void Vurodo::loadClock(const ClockTexts &t)
 {
-    kb().Label8->setText(t.units);
-    kb().Label6->setText(t.tens);
-    kb().Label5->setText(t.minutes);
-    Label1->setText(t.minutes);
-    Label2->setText(t.tens);
-    Label7->setText(t.units);
+    showClock(t, ClockOrder::Load);
     // A newly loaded time starts with a whole second.
     clockPacer_.discardFraction();
 }
@@ -23,7 +19,7 @@ void Vurodo::resettime()
     if (Text5->text().isEmpty())
         Text5->setText(QStringLiteral("0"));
     stoppen();
-    setBoardClockColour(Qt::black);
+    showBoardClockColour(palette::clockDigits);
     loadClock(clockFromSetting(Text5->text(), Text6->text()));
 }
 

@@ -37,8 +37,7 @@ void Vurodo::ko()
     const double fy =
         leadingNumber(shtxt->text(), true) / (leadingNumber(vsch->text(), true) * referenceHeight);
 
-    kb().label1(14)->setText(QStringLiteral("00"));
-    Label20->setText(QStringLiteral("00"));
+    showKoCount(QStringLiteral("00"));
     stoppen();
 
     design::setTop(Frame12, koPanelTop);
@@ -76,21 +75,20 @@ void Vurodo::koStep()
     const int n = leadingInt(Label20->text()) + 1;
     const QString text = koText(n);
     if (n == 7 || n == 10) {
-        kb().label1(14)->setText(text);
-        Label20->setText(text);
+        showKoCount(text);
         Label20->repaint();
         kb().label1(14)->repaint();
         if (n == 7) {
             waargeluid();
             return;
         }
+        ActionScope scope(*this, {Action::KoEnd});
         stopKoTimer();
         eindstraf();
     } else {
         knipperuit();
     }
-    kb().label1(14)->setText(text);
-    Label20->setText(text);
+    showKoCount(text);
 }
 
 void Vurodo::Command15_Click()

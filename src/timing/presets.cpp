@@ -20,11 +20,6 @@ void Vurodo::zessec()
 
 void Vurodo::loadPresetClock(const ClockTexts &t)
 {
-    Label1->setText(t.minutes);
-    Label2->setText(t.tens);
-    Label7->setText(t.units);
-    kb().Label5->setText(t.minutes);
-    kb().Label6->setText(t.tens);
-    kb().Label8->setText(t.units);
+    showClock(t, ClockOrder::ControlFirst);
     clockPacer_.discardFraction();
 }

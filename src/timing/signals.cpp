@@ -8,6 +8,7 @@ void Vurodo::playSignal(SignalKind kind, DesignTextEntry *fileEntry)
 {
     if (services_.sound)
         services_.sound->play(kind, fileEntry->text());
+    noteSignal(kind);
 }
 
 void Vurodo::eindgeluid()

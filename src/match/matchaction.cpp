@@ -1,0 +1,192 @@
+#include "match/matchaction.h"
+
+#include "match/penaltyboxes.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<Action, const char *>, 27> actionKeys{{
+    {Action::Award, "award"},
+    {Action::Correction, "correction"},
+    {Action::PenaltyOn, "penaltyOn"},
+    {Action::PenaltyOff, "penaltyOff"},
+    {Action::SenshuOn, "senshuOn"},
+    {Action::SenshuOff, "senshuOff"},
+    {Action::ClockStart, "clockStart"},
+    {Action::ClockStop, "clockStop"},
+    {Action::ClockUp, "clockUp"},
+    {Action::ClockDown, "clockDown"},
+    {Action::ClockWarning, "clockWarning"},
+    {Action::TimeUp, "timeUp"},
+    {Action::ResetTime, "resetTime"},
+    {Action::ResetMatch, "resetMatch"},
+    {Action::ExtraTime, "extraTime"},
+    {Action::SixtySeconds, "sixtySeconds"},
+    {Action::KoStart, "koStart"},
+    {Action::KoStop, "koStop"},
+    {Action::KoEnd, "koEnd"},
+    {Action::ScoreboardOpen, "scoreboardOpen"},
+    {Action::ScoreboardClose, "scoreboardClose"},
+    {Action::FieldNumberSet, "fieldNumberSet"},
+    {Action::SettingsSaved, "settingsSaved"},
+    {Action::Undo, "undo"},
+    {Action::Redo, "redo"},
+    {Action::EndSignal, "endSignal"},
+    {Action::WarningSignal, "warningSignal"},
+}};
+
+QString sideName(const std::optional<Side> &s)
+{
+    if (!s)
+        return {};
+    return *s == Side::Aka ? QStringLiteral("Aka") : QStringLiteral("Ao");
+}
+
+QString pointsName(int points)
+{
+    switch (points) {
+    case 3:
+        return QStringLiteral("Ippon");
+    case 2:
+        return QStringLiteral("Waza-ari");
+    case 1:
+        return QStringLiteral("Yuko");
+    default:
+        return QStringLiteral("+%1").arg(points);
+    }
+}
+
+QString penaltyName(int box)
+{
+    const std::optional<PenaltyBox> p = penaltyBox(box);
+    if (!p)
+        return QStringLiteral("penalty");
+    return QStringLiteral("penalty %1, category %2").arg(penaltyStepName(p->step)).arg(p->category + 1);
+}
+
+} // namespace
+
+QString actionKey(Action a)
+{
+    for (const auto &[action, key] : actionKeys) {
+        if (action == a)
+            return QString::fromLatin1(key);
+    }
+    return {};
+}
+
+std::optional<Action> actionFromKey(const QString &key)
+{
+    for (const auto &[action, k] : actionKeys) {
+        if (key == QLatin1String(k))
+            return action;
+    }
+    return std::nullopt;
+}
+
+QString describe(const MatchAction &a)
+{
+    const QString side = sideName(a.side);
+    switch (a.action) {
+    case Action::Award:
+        return side + u' ' + pointsName(a.value);
+    case Action::Correction:
+        return side + QStringLiteral(" -1");
+    case Action::PenaltyOn:
+        return side + u' ' + penaltyName(a.value);
+    case Action::PenaltyOff:
+        return side + u' ' + penaltyName(a.value) + QStringLiteral(" cleared");
+    case Action::SenshuOn:
+        return side + QStringLiteral(" Senshu");
+    case Action::SenshuOff:
+        return side + QStringLiteral(" Senshu cleared");
+    case Action::ClockStart:
+        return QStringLiteral("Clock started");
+    case Action::ClockStop:
+        return QStringLiteral("Clock stopped");
+    case Action::ClockUp:
+        return QStringLiteral("Clock +1 s");
+    case Action::ClockDown:
+        return QStringLiteral("Clock -1 s");
+    case Action::ClockWarning:
+        return QStringLiteral("Clock at 0:15");
+    case Action::TimeUp:
+        return QStringLiteral("Time up");
+    case Action::ResetTime:
+        return QStringLiteral("Reset time");
+    case Action::ResetMatch:
+        return QStringLiteral("Reset match");
+    case Action::ExtraTime:
+        return QStringLiteral("Extra time");
+    case Action::SixtySeconds:
+        return QStringLiteral("60 seconds");
+    case Action::KoStart:
+        return QStringLiteral("KO timer started");
+    case Action::KoStop:
+        return QStringLiteral("KO timer stopped");
+    case Action::KoEnd:
+        return QStringLiteral("KO time out");
+    case Action::ScoreboardOpen:
+        return QStringLiteral("Scoreboard opened");
+    case Action::ScoreboardClose:
+        return QStringLiteral("Scoreboard closed");
+    case Action::FieldNumberSet:
+        return QStringLiteral("Field number set");
+    case Action::SettingsSaved:
+        return QStringLiteral("Settings saved");
+    case Action::Undo:
+        return QStringLiteral("Undo");
+    case Action::Redo:
+        return QStringLiteral("Redo");
+    case Action::EndSignal:
+        return QStringLiteral("End signal");
+    case Action::WarningSignal:
+        return QStringLiteral("Warning signal");
+    }
+    return {};
+}
+
+bool isUndoable(Action a)
+{
+    switch (a) {
+    case Action::Award:
+    case Action::Correction:
+    case Action::PenaltyOn:
+    case Action::PenaltyOff:
+    case Action::SenshuOn:
+    case Action::SenshuOff:
+    case Action::FieldNumberSet:
+    case Action::ResetMatch:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QJsonObject toJson(const MatchAction &a)
+{
+    QJsonObject o{{QStringLiteral("action"), actionKey(a.action)}};
+    if (a.side)
+        o.insert(QStringLiteral("side"), sideKey(*a.side));
+    if (a.value != 0)
+        o.insert(QStringLiteral("value"), a.value);
+    return o;
+}
+
+std::optional<MatchAction> matchActionFromJson(const QJsonObject &json)
+{
+    const std::optional<Action> action = actionFromKey(json.value(QStringLiteral("action")).toString());
+    if (!action)
+        return std::nullopt;
+    MatchAction a;
+    a.action = *action;
+    const QString side = json.value(QStringLiteral("side")).toString();
+    if (side == QLatin1String("aka"))
+        a.side = Side::Aka;
+    else if (side == QLatin1String("ao"))
+        a.side = Side::Ao;
+    a.value = json.value(QStringLiteral("value")).toInt(0);
+    return a;
+}
