@@ -1,4 +1,5 @@
 #include "app/dialogs.h"
+#include "app/preferences.h"
 #include "app/startup.h"
 #include "app/vurodo.h"
 #include "timing/soundplayer.h"
@@ -23,6 +24,8 @@ int main(int argc, char *argv[])
     services.sound = sound.get();
     services.dialogs = &dialogs;
     services.settingsDir = startup::settingsDirectory();
+    Preferences preferences;
+    services.preferences = &preferences;
 
     auto *window = new Vurodo(services);
     window->setAttribute(Qt::WA_DeleteOnClose);

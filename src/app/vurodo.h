@@ -21,6 +21,7 @@ class DesignLine;
 class DesignTextEntry;
 class Dialogs;
 class MyButton;
+class Preferences;
 class QAction;
 class QMenu;
 class QTimer;
@@ -36,6 +37,9 @@ struct VurodoServices {
     SoundPlayer *sound = nullptr;
     Dialogs *dialogs = nullptr;
     QString settingsDir;
+    // The program's own settings beyond kumite.tvr; absent in tests that do
+    // not need them.
+    Preferences *preferences = nullptr;
 };
 
 // The operator's control window. It holds every control of a match and, in
