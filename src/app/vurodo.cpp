@@ -401,6 +401,15 @@ void Vurodo::buildMenu()
     closeprAction = item("closepr", QStringLiteral("Close"));
 }
 
+QMenu *Vurodo::matchMenu()
+{
+    if (!matchMenu_) {
+        matchMenu_ = menuBar()->addMenu(QStringLiteral("Match"));
+        matchMenu_->setObjectName(QStringLiteral("MatchMenu"));
+    }
+    return matchMenu_;
+}
+
 void Vurodo::connectControls()
 {
     // Every operator action runs as one action scope, so that whoever follows

@@ -74,6 +74,12 @@ public:
 
     Overfrm *aboutIfAny() const { return about_; }
 
+    // The menu "Match" beside the design's "Menu", for what the program does
+    // beyond the design (undo, the journal, the live view). Created on first
+    // use, so that a window without those features shows the design's menu
+    // bar alone.
+    QMenu *matchMenu();
+
     // The fields that belong to one side.
     DesignLabel *scoreField(Side s) const;
     DesignCheckBox *senshuBox(Side s) const;
@@ -253,6 +259,7 @@ private:
     QWidget *client_ = nullptr;
     QPointer<kubord> scoreboard_;
     QPointer<Overfrm> about_;
+    QMenu *matchMenu_ = nullptr;
     double outerWidth_ = 0;
     double outerHeight_ = 0;
     bool keyPreview_ = true;
