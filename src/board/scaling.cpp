@@ -2,6 +2,8 @@
 
 #include "app/textnumber.h"
 
+#include <algorithm>
+
 namespace scaling {
 
 namespace {
@@ -57,7 +59,12 @@ Result scaleBoard(BoardLayout layout, const Request &request)
     r.font = usableCorrection(request.font);
     r.vertical = usableCorrection(request.vertical);
     r.fx = w / (correctionValue(r.horizontal) * designWidth);
-    r.ff = w / (correctionValue(r.font) * designWidth);
+    // Fonts follow the width up to 16:9; on a wider screen the height limits
+    // them, so that a digit still fits the panel whose height follows fy.
+    const double fontCorrection = correctionValue(r.font);
+    r.ff = w / (fontCorrection * designWidth);
+    if (h > 0)
+        r.ff = std::min(r.ff, h / (fontCorrection * designHeight));
     r.fy = h / (correctionValue(r.vertical) * designHeight);
     const double fx = r.fx, fy = r.fy, ff = r.ff;
 
