@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
+#include <cmath>
 
 // The scoreboard opened on the offscreen platform's only screen (800 x 800 at
 // 96 DPI, 12000 x 12000 twips: a narrow screen).
@@ -213,10 +214,20 @@ void TestScoreboard::set_whileOpen_showsFieldNumberInPlace()
     w_->Text1->setText(QStringLiteral("12"));
     w_->Command12->click();
     QCOMPARE(number->text(), QStringLiteral("12"));
+    // Wider, around the one digit's centre, and inside the number's box.
+    QVERIFY(design::width(number) > oneDigitWidth);
+    QVERIFY(std::abs((design::left(number) + design::width(number) / 2) - (left + oneDigitWidth / 2)) < 0.1);
+    const Shape *box = w_->kb().Shape5;
+    QVERIFY(design::left(number) > design::left(box));
+    QVERIFY(design::left(number) + design::width(number) < design::left(box) + design::width(box));
+    QCOMPARE(design::fontSize(number), font);
+
+    // Back to one digit: exactly the place it had.
+    w_->Text1->setText(QStringLiteral("7"));
+    w_->Command12->click();
     QCOMPARE(design::left(number), left);
     QCOMPARE(design::top(number), top);
-    QCOMPARE(design::fontSize(number), font);
-    QVERIFY(design::width(number) > oneDigitWidth);
+    QCOMPARE(design::width(number), oneDigitWidth);
 }
 
 void TestScoreboard::set_whileClosed_showsAtNextStart()
