@@ -640,7 +640,9 @@ bool Vurodo::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress || !keyPreview_ || !watched->isWidgetType())
         return QMainWindow::eventFilter(watched, event);
     auto *w = static_cast<QWidget *>(watched);
-    if (w->window() != this)
+    // Keys that reach the scoreboard before the control window is active
+    // again are the operator's too.
+    if (w->window() != this && w->window() != scoreboard_.data())
         return QMainWindow::eventFilter(watched, event);
     // A key that its first receiver ignores travels on to the parents; the
     // preview sees each press once, before its first receiver does.

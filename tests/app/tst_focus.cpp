@@ -148,6 +148,11 @@ void TestFocus::scoreboardClick_leavesControlWindowActive()
     QVERIFY(w_->Timer1->isActive());
     type(Qt::Key_S);
     QVERIFY(!w_->Timer1->isActive());
+
+    // A key that a window system hands to the scoreboard all the same still
+    // reaches the key preview.
+    QTest::keyClick(boardWindow, Qt::Key_S);
+    QVERIFY(w_->Timer1->isActive());
 }
 
 void TestFocus::fieldNumberClick_stillClosesScoreboard()

@@ -29,6 +29,8 @@ private slots:
     void clickFieldNumber_closesScoreboardOnly();
     void close_whileClosed_doesNothing();
     void closeProgram_discardsScoreboard();
+    void controlWindowScores_twoDigits_stayInTheirHalves_data();
+    void controlWindowScores_twoDigits_stayInTheirHalves();
 
 private:
     std::unique_ptr<WindowFixture> fixture_;
@@ -285,6 +287,29 @@ void TestScoreboard::closeProgram_discardsScoreboard()
     w_->Command14->click();
     QVERIFY(board.isNull());
     QVERIFY(!w_->isVisible());
+}
+
+void TestScoreboard::controlWindowScores_twoDigits_stayInTheirHalves_data()
+{
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("plain") << false;
+    QTest::newRow("mirrored") << true;
+}
+
+void TestScoreboard::controlWindowScores_twoDigits_stayInTheirHalves()
+{
+    QFETCH(bool, mirrored);
+    w_->Check[17]->setValue(mirrored ? 1 : 0);
+    const double aoCentre = design::left(w_->scb) + design::width(w_->scb) / 2;
+    const double akaCentre = design::left(w_->scr) + design::width(w_->scr) / 2;
+    w_->scb->setText(QStringLiteral("88"));
+    w_->scr->setText(QStringLiteral("99"));
+    // Blue half (Shape1) for Ao, red half (Shape2) for Aka, wherever they are.
+    QVERIFY(w_->Shape1->geometry().contains(w_->scb->geometry()));
+    QVERIFY(w_->Shape2->geometry().contains(w_->scr->geometry()));
+    QVERIFY(!w_->scb->geometry().intersects(w_->scr->geometry()));
+    QVERIFY(std::abs(design::left(w_->scb) + design::width(w_->scb) / 2 - aoCentre) < 0.5);
+    QVERIFY(std::abs(design::left(w_->scr) + design::width(w_->scr) / 2 - akaCentre) < 0.5);
 }
 
 QTEST_MAIN(TestScoreboard)
