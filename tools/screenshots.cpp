@@ -35,17 +35,22 @@ bool save(const QPixmap &picture, const QString &file)
     return true;
 }
 
-// A match under way: scores, a few penalties, Senshu of Aka, 1:07 left.
+// A match under way: two-digit scores that never drew 8 apart, a few
+// penalties, Senshu of Aka, field 12 and 1:07 left.
 void playSomeMatch(Vurodo &w)
 {
-    w.Command6->click();           // Aka 3
-    w.Command8->click();           // Aka 2
-    w.SanbonB->click();            // Ao 3
+    for (int round = 0; round < 3; ++round) {
+        w.Command6->click(); // Aka 3
+        w.SanbonB->click();  // Ao 3
+    }
+    w.Command6->click();           // Aka 12
+    w.IpponB->click();             // Ao 10
     for (int box : {12, 8, 5, 20}) // Aka C; Ao category 2 C and K; Senshu of Aka
         w.Check[box]->setValue(1);
     w.Label1->setText(QStringLiteral("1"));
     w.Label2->setText(QStringLiteral("0"));
     w.Label7->setText(QStringLiteral("7"));
+    w.Text1->setText(QStringLiteral("12"));
 }
 
 int drawScoreboard(int argc, char *argv[], const QString &file)
@@ -121,7 +126,7 @@ int main(int argc, char *argv[])
     if (!w.aboutIfAny() || !save(w.aboutIfAny()->grab(), QDir(outDir).filePath(QStringLiteral("about.png"))))
         return 1;
 
-    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), QSize(3840, 2160)}) {
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), QSize(3840, 2160), QSize(2560, 1080)}) {
         if (!drawScoreboardOn(size, outDir))
             return 1;
     }

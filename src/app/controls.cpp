@@ -52,7 +52,17 @@ void DesignLabel::setSizing(Sizing s)
 {
     sizing_ = s;
     designWidth_ = -1;
+    anchored_ = false;
     design::apply(this);
+}
+
+void DesignLabel::setFitSpan(double left, double right)
+{
+    fitLeft_ = left;
+    fitRight_ = right;
+    hasFitSpan_ = true;
+    design::apply(this);
+    update();
 }
 
 void DesignLabel::setTightText(bool tight)
@@ -73,6 +83,10 @@ void DesignLabel::remeasure()
 {
     if (sizing_ == Sizing::Fixed)
         return;
+    if (sizing_ == Sizing::FitAroundCentre) {
+        fitAroundCentre();
+        return;
+    }
     const QFontMetricsF fm(font());
     // A little air on both sides, as text labels have, so that bold glyphs
     // never touch the edge.
@@ -96,6 +110,58 @@ void DesignLabel::remeasure()
     setProperty("twipsWidth", static_cast<float>(w));
     setProperty("twipsLeft", static_cast<float>(designCentre_ - w / 2.0));
     placedLeft_ = design::left(this);
+}
+
+void DesignLabel::fitAroundCentre()
+{
+    const double dx = design::dpiX(this);
+    const double dy = design::dpiY(this);
+    // A left or top that differs from the last one given here was set by the
+    // layout: that is the new place of one character.
+    const double left = design::left(this), top = design::top(this);
+    if (!anchored_ || left != placedLeft_ || top != placedTop_) {
+        anchorLeft_ = left;
+        anchorTop_ = top;
+        anchored_ = true;
+    }
+    QFont f = font();
+    QFontMetricsF fm(f);
+    double w = twips::fromPixels(fm.horizontalAdvance(text_) + 2 * textPadding(), dx);
+    double newLeft = anchorLeft_;
+    double newTop = anchorTop_;
+    // One character stands exactly where an auto-sized label puts it.
+    if (text_.size() > 1) {
+        const double one =
+            twips::fromPixels(fm.horizontalAdvance(QStringLiteral("0")) + 2 * textPadding(), dx);
+        const double centre = anchorLeft_ + one / 2.0;
+        const double room = hasFitSpan_ ? 2.0 * std::min(centre - fitLeft_, fitRight_ - centre) : w;
+        if (w > room && f.pixelSize() > 1) {
+            // Middle of the digits below the top of the line, before and
+            // after shrinking.
+            auto inkMiddle = [this](const QFontMetricsF &m) {
+                const QRectF ink = m.tightBoundingRect(text_);
+                return m.ascent() + (ink.top() + ink.bottom()) / 2.0;
+            };
+            const double middleBefore = inkMiddle(fm);
+            int px = std::max(1, static_cast<int>(std::floor(f.pixelSize() * std::max(0.0, room) / w)));
+            for (;; --px) {
+                f.setPixelSize(px);
+                fm = QFontMetricsF(f);
+                w = twips::fromPixels(fm.horizontalAdvance(text_) + 2 * textPadding(), dx);
+                if (w <= room || px == 1)
+                    break;
+            }
+            setFont(f);
+            newTop = anchorTop_ + twips::fromPixels(middleBefore - inkMiddle(fm), dy);
+        }
+        newLeft = centre - w / 2.0;
+    }
+    setProperty("twipsWidth", static_cast<float>(w));
+    setProperty("twipsHeight", static_cast<float>(twips::fromPixels(fm.height(), dy)));
+    setProperty("twipsLeft", static_cast<float>(newLeft));
+    setProperty("twipsTop", static_cast<float>(newTop));
+    placedLeft_ = design::left(this);
+    placedTop_ = design::top(this);
 }
 
 void DesignLabel::paintEvent(QPaintEvent *)
@@ -263,6 +329,9 @@ void DesignFrame::paintEvent(QPaintEvent *)
 DesignCheckBox::DesignCheckBox(QWidget *parent) : QCheckBox(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
+    // As the push buttons: a clicked box does not keep the keys, so that
+    // Space never toggles a penalty the operator did not aim at.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void DesignCheckBox::setColors(const QColor &text, const QColor &back)

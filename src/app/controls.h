@@ -11,12 +11,16 @@
 
 // A text label. Transparent unless given a back colour. An auto-sized label
 // takes the width and height of its text; a label that grows around its
-// centre keeps its design width as a minimum and widens symmetrically.
+// centre keeps its design width as a minimum and widens symmetrically. A
+// label that fits around its centre is auto-sized for one character; a
+// longer text is centred where one character's centre is and, where it would
+// leave its fit span, drawn in a smaller font that keeps the digits'
+// vertical centre.
 class DesignLabel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
 public:
-    enum class Sizing { Fixed, AutoSize, GrowAroundCentre };
+    enum class Sizing { Fixed, AutoSize, GrowAroundCentre, FitAroundCentre };
 
     explicit DesignLabel(QWidget *parent = nullptr);
 
@@ -29,6 +33,15 @@ public:
     void setCentred(bool centred);
     bool isCentred() const { return centred_; }
     void setSizing(Sizing s);
+    Sizing sizing() const { return sizing_; }
+
+    // FitAroundCentre: the stretch, in twips of the parent, that a longer
+    // text must stay inside.
+    void setFitSpan(double left, double right);
+    // FitAroundCentre: where the layout put the label, before any longer
+    // text moved it.
+    double anchorLeft() const { return anchorLeft_; }
+    double anchorTop() const { return anchorTop_; }
 
     // Scoreboard: a sized label keeps no air around its text, so that the
     // text stands exactly where the layout puts the label.
@@ -54,8 +67,17 @@ private:
     double designCentre_ = 0;
     bool tightText_ = false; // scoreboard
     double textPadding() const;
+    void fitAroundCentre();
     // Mirroring: the left edge this label last gave itself.
     double placedLeft_ = 0;
+    // FitAroundCentre.
+    double placedTop_ = 0;
+    double anchorLeft_ = 0;
+    double anchorTop_ = 0;
+    bool anchored_ = false;
+    double fitLeft_ = 0;
+    double fitRight_ = 0;
+    bool hasFitSpan_ = false;
 };
 
 // A filled shape: rectangle, rounded rectangle or circle (the largest circle

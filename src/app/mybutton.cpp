@@ -45,7 +45,9 @@ MyButton::Colors MyButton::arrow()
 
 MyButton::MyButton(QWidget *parent) : QAbstractButton(parent), colors_(plain())
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached with Tab only: a button clicked with the mouse must not keep
+    // the keys, or a later Space or Enter would click it again.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
 }
 

@@ -9,14 +9,18 @@
 #include "board/kubord.h"
 #include "match/penaltyboxes.h"
 #include "timing/clockdigits.h"
+#include "timing/soundplayer.h"
 #include "version.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -163,11 +167,18 @@ Vurodo::Vurodo(const VurodoServices &services, QWidget *parent)
     loadSettings();
 
     qApp->installEventFilter(this);
+
+    // No push button or penalty box holds the keys at start-up: the window
+    // itself does, so that Space and Enter change nothing until the operator
+    // tabs to a control, and the S key reaches the key preview.
+    client_->setFocus(Qt::OtherFocusReason);
 }
 
 Vurodo::~Vurodo()
 {
     qApp->removeEventFilter(this);
+    if (services_.sound)
+        services_.sound->onHealthChanged = earlierHealthListener_;
     delete scoreboard_.data();
 }
 
@@ -180,6 +191,8 @@ void Vurodo::buildControls()
     pal.setColor(QPalette::Window, Qt::white);
     client_->setPalette(pal);
     setCentralWidget(client_);
+    // A click on the window's background takes the keys away from an entry.
+    client_->setFocusPolicy(Qt::ClickFocus);
 
     // Scoring area. Lines and shapes first: they lie under the other controls.
     Frame2 = frame(client_, "Frame2", 120, 120, 8050, 5895, 0xFFFFFF, {}, true);
@@ -399,6 +412,23 @@ void Vurodo::buildMenu()
     about = item("about", QStringLiteral("About"));
     lijn4 = separator("lijn4");
     closeprAction = item("closepr", QStringLiteral("Close"));
+
+    statusCorner = new QLabel(menuBar());
+    statusCorner->setObjectName(QStringLiteral("statusCorner"));
+    statusCorner->setStyleSheet(
+        QStringLiteral("QLabel { color: #C00000; font-weight: bold; padding-right: 6px; }"));
+    statusCorner->setVisible(false);
+    menuBar()->setCornerWidget(statusCorner, Qt::TopRightCorner);
+    if (services_.sound) {
+        // Whoever listened before keeps hearing about it.
+        earlierHealthListener_ = services_.sound->onHealthChanged;
+        services_.sound->onHealthChanged = [this] {
+            if (earlierHealthListener_)
+                earlierHealthListener_();
+            updateStatusCorner();
+        };
+    }
+    updateStatusCorner();
 }
 
 QMenu *Vurodo::matchMenu()
@@ -532,7 +562,13 @@ void Vurodo::setOuterHeight(double tw)
 
 void Vurodo::setOuterPosition(double left, double top)
 {
-    move(twips::toPixels(left, design::dpiX(this)), twips::toPixels(top, design::dpiY(this)));
+    // Measured from the primary screen's corner, wherever the other screens
+    // extend the desktop: the scoreboard's screen may lie left of it.
+    QPoint origin;
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        origin = primary->geometry().topLeft();
+    move(origin +
+         QPoint(twips::toPixels(left, design::dpiX(this)), twips::toPixels(top, design::dpiY(this))));
 }
 
 void Vurodo::applyOuterGeometry()
@@ -599,12 +635,58 @@ void Vurodo::discardScoreboard()
 
 // --------------------------------------------------------- keyboard preview
 
+void Vurodo::setKeyPreview(bool on)
+{
+    keyPreview_ = on;
+    updateStatusCorner();
+}
+
+void Vurodo::updateStatusCorner()
+{
+    if (!statusCorner)
+        return;
+    QStringList shown, told;
+    const SoundHealth health = services_.sound ? services_.sound->health() : SoundHealth{};
+    if (health.noOutput) {
+        shown << QStringLiteral("No sound");
+        told << QStringLiteral("No sound device or server: the signals are silent.");
+    }
+    if (health.endFileUnusable) {
+        shown << QStringLiteral("End signal: tone");
+        told << QStringLiteral(
+            "The end-of-match sound file cannot be used; the built-in tone sounds instead.");
+    }
+    if (health.warningFileUnusable) {
+        shown << QStringLiteral("Warning signal: tone");
+        told << QStringLiteral("The warning sound file cannot be used; the built-in tone sounds instead.");
+    }
+    if (!keyPreview_) {
+        shown << QStringLiteral("S key off");
+        told << QStringLiteral("The S key does not start or stop the clock while the setup row is open.");
+    }
+    statusCorner->setText(shown.join(QStringLiteral("  \u00b7  ")));
+    statusCorner->setToolTip(told.join(QLatin1Char('\n')));
+    statusCorner->setVisible(!shown.isEmpty());
+    menuBar()->update();
+}
+
 bool Vurodo::eventFilter(QObject *watched, QEvent *event)
 {
+    // A window system that activates the scoreboard all the same (on showing
+    // it, or on a click, against its hints) gets the control window back
+    // active at once, so that the operator's keys keep coming here.
+    if (event->type() == QEvent::WindowActivate && watched == scoreboard_.data() && isVisible()) {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !isMinimized() && !isActiveWindow())
+                activateWindow();
+        });
+    }
     if (event->type() != QEvent::KeyPress || !keyPreview_ || !watched->isWidgetType())
         return QMainWindow::eventFilter(watched, event);
     auto *w = static_cast<QWidget *>(watched);
-    if (w->window() != this)
+    // Keys that reach the scoreboard before the control window is active
+    // again are the operator's too.
+    if (w->window() != this && w->window() != scoreboard_.data())
         return QMainWindow::eventFilter(watched, event);
     // A key that its first receiver ignores travels on to the parents; the
     // preview sees each press once, before its first receiver does.

@@ -23,6 +23,7 @@ class Dialogs;
 class MyButton;
 class Preferences;
 class QAction;
+class QLabel;
 class QMenu;
 class QTimer;
 class Shape;
@@ -120,7 +121,7 @@ public:
     // Keyboard preview: the window sees each character key before the
     // control that has the focus.
     bool keyPreview() const { return keyPreview_; }
-    void setKeyPreview(bool on) { keyPreview_ = on; }
+    void setKeyPreview(bool on);
 
     // ---- procedures
     void starten();
@@ -203,6 +204,9 @@ public:
     DesignLine *Line1, *Line2;
     QTimer *Timer1, *Timer2, *Timer3, *Timer4;
     QMenu *Menu;
+    // In the menu bar's corner: why signals cannot sound or the S key is off.
+    // Empty and hidden while everything works.
+    QLabel *statusCorner = nullptr;
     QAction *startsc, *closesc, *lijn1, *setup, *lijn2, *resmatch, *restime, *etime, *zes, *lijn3, *about,
         *lijn4, *closeprAction;
 
@@ -225,6 +229,7 @@ private:
     void buildMenu();
     void connectControls();
     void applyOuterGeometry();
+    void updateStatusCorner();
     void playSignal(SignalKind kind, DesignTextEntry *fileEntry);
     // Point award and correction of one side (scoring).
     void awardPoints(Side side, int points, SignalKind capSignal);
@@ -263,6 +268,8 @@ private:
     double outerWidth_ = 0;
     double outerHeight_ = 0;
     bool keyPreview_ = true;
+    // Who listened to the sound player's health before this window did.
+    std::function<void()> earlierHealthListener_;
     // The key press last shown to the preview, to tell it apart from the
     // same press travelling on to the parents of its receiver.
     const QEvent *previewedEvent_ = nullptr;

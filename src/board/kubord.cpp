@@ -5,6 +5,7 @@
 #include "app/twips.h"
 
 #include <QPalette>
+#include <algorithm>
 #include <string_view>
 
 using design::rgb;
@@ -62,7 +63,11 @@ QString member(const char *array, int n)
 
 } // namespace
 
-kubord::kubord(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool)
+// The operator never works in this window: it takes neither the keyboard
+// focus nor the activation, so that a stray click on it leaves the control
+// window's keys working.
+kubord::kubord(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("kubord"));
     setWindowTitle(QStringLiteral("Form2"));
@@ -74,6 +79,7 @@ kubord::kubord(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     setAttribute(Qt::WA_QuitOnClose, false);
     // The operator keeps typing into the control window while this one opens.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
 
     using K = Shape::Kind;
     auto lamp = [this](QWidget *p, int n, unsigned fill, unsigned border, double l, double t, double w,
@@ -190,6 +196,11 @@ kubord::kubord(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
             label(f, member("label1", pp.heads[0]), QStringLiteral("C"), 0xFFFFFF, 39.75, 360, 0, 570, 930);
     }
 
+    // Two-digit scores and field numbers widen around the one digit's
+    // centre instead of to the right.
+    for (DesignLabel *l : {scr, scb, Label4})
+        l->setSizing(DesignLabel::Sizing::FitAroundCentre);
+
     // Hidden at design.
     for (int n : {15, 16, 14})
         label1_[n]->setVisible(false);
@@ -223,6 +234,12 @@ scaling::BoardLayout kubord::layout() const
         scaling::FieldGeometry g;
         g.left = static_cast<float>(design::left(w));
         g.top = static_cast<float>(design::top(w));
+        // A longer text has moved its label away from the layout's place.
+        if (const auto *l = qobject_cast<const DesignLabel *>(w);
+            l && l->sizing() == DesignLabel::Sizing::FitAroundCentre) {
+            g.left = static_cast<float>(l->anchorLeft());
+            g.top = static_cast<float>(l->anchorTop());
+        }
         g.width = static_cast<float>(design::width(w));
         g.height = static_cast<float>(design::height(w));
         g.hasFont = w->property("fontSize").isValid();
@@ -231,6 +248,25 @@ scaling::BoardLayout kubord::layout() const
         out[w->objectName()] = g;
     }
     return out;
+}
+
+void kubord::fitTexts(double widthTwips)
+{
+    // The clock's box is a little wider than its panel; a score keeps clear
+    // of both and of the seam between the halves.
+    const double clockLeft = std::min({design::left(Shape3), design::left(Frame1), widthTwips / 2.0});
+    const double clockRight = std::max({design::left(Shape3) + design::width(Shape3),
+                                        design::left(Frame1) + design::width(Frame1), widthTwips / 2.0});
+    for (DesignLabel *score : {scr, scb}) {
+        const bool leftSide = score->anchorLeft() < widthTwips / 2.0;
+        if (leftSide)
+            score->setFitSpan(0.0, clockLeft);
+        else
+            score->setFitSpan(clockRight, widthTwips);
+    }
+    // Inside the box's border.
+    const double border = twips::fromPixels(Shape5->borderWidth(), design::dpiX(this));
+    Label4->setFitSpan(design::left(Shape5) + border, design::left(Shape5) + design::width(Shape5) - border);
 }
 
 void kubord::setLayout(const scaling::BoardLayout &layout)

@@ -34,6 +34,12 @@ public:
     scaling::BoardLayout layout() const;
     void setLayout(const scaling::BoardLayout &layout);
 
+    // Keeps the scores and the field number clear of their neighbours once
+    // they show two digits: each score stays on its own side of the clock
+    // panel and inside the window (widthTwips wide), the field number inside
+    // its box.
+    void fitTexts(double widthTwips);
+
     static constexpr int label1First = 1;
     static constexpr int label1Last = 16;
     static constexpr int shape4First = 0;

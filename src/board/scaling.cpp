@@ -2,12 +2,16 @@
 
 #include "app/textnumber.h"
 
+#include <algorithm>
+
 namespace scaling {
 
 namespace {
 
 constexpr double designWidth = 16000.0;
 constexpr double designHeight = 9000.0;
+// How much wider than 16:9 a screen may be before the height limits the fonts.
+constexpr double wideScreenTolerance = 1.01;
 // The top of the KO-timer box once the board is opened, before scaling.
 constexpr double koBoxTop = 4560.0;
 
@@ -57,7 +61,15 @@ Result scaleBoard(BoardLayout layout, const Request &request)
     r.font = usableCorrection(request.font);
     r.vertical = usableCorrection(request.vertical);
     r.fx = w / (correctionValue(r.horizontal) * designWidth);
-    r.ff = w / (correctionValue(r.font) * designWidth);
+    // Fonts follow the width up to 16:9; on a wider screen the height limits
+    // them, so that a digit still fits the panel whose height follows fy.
+    // Screens sold as 16:9 but a hair wider (1366 x 768) keep the width's
+    // factor, as they always have.
+    const double fontCorrection = correctionValue(r.font);
+    r.ff = w / (fontCorrection * designWidth);
+    const double byHeight = h / (fontCorrection * designHeight);
+    if (h > 0 && r.ff > byHeight * wideScreenTolerance)
+        r.ff = byHeight;
     r.fy = h / (correctionValue(r.vertical) * designHeight);
     const double fx = r.fx, fy = r.fy, ff = r.ff;
 

@@ -69,6 +69,7 @@ void Vurodo::startscoreb()
 
     for (DesignLabel *l : {board.scb, board.scr, board.Label4})
         l->setCentred(true);
+    board.fitTexts(request.width);
     board.Label4->setText(Text1->text());
     haaldata();
 

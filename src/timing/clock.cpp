@@ -64,13 +64,13 @@ void Vurodo::stoppen()
 
 void Vurodo::Command3_Click()
 {
-    keyPreview_ = true;
+    setKeyPreview(true);
     starten();
 }
 
 void Vurodo::Command4_Click()
 {
-    keyPreview_ = true;
+    setKeyPreview(true);
     stoppen();
 }
 

@@ -103,6 +103,21 @@ void TestScaling::scaleBoard_givesFactorsAndCorrections_data()
     QTest::newRow("5:4 is narrow") << 19200.0 << 15360.0 << "1"
                                    << "1"
                                    << "1" << 1.2 << 15360.0 / 9000 << 1.2 << true << ones;
+    // Wider than 16:9 the height limits the fonts.
+    QTest::newRow("21:9 fonts follow the height") << 38400.0 << 16200.0 << "1"
+                                                  << "1"
+                                                  << "1" << 2.4 << 1.8 << 1.8 << false << ones;
+    QTest::newRow("32:9 fonts follow the height") << 57600.0 << 16200.0 << "1"
+                                                  << "1"
+                                                  << "1" << 3.6 << 1.8 << 1.8 << false << ones;
+    QTest::newRow("21:9 font correction applies to the height too")
+        << 38400.0 << 16200.0 << "1"
+        << "1"
+        << "2" << 2.4 << 1.8 << 0.9 << false << QStringList{"1", "1", "2"};
+    // Sold as 16:9: the fonts keep following the width, as they always have.
+    QTest::newRow("1366x768, a hair wider than 16:9") << 20490.0 << 11520.0 << "1"
+                                                      << "1"
+                                                      << "1" << 1.280625 << 1.28 << 1.280625 << false << ones;
 }
 
 void TestScaling::scaleBoard_givesFactorsAndCorrections()
@@ -163,6 +178,32 @@ void TestScaling::scaleBoard_placesField_data()
     row("penalty panel", wide, "1", "1", "1", false, "Frame4", {20088, 9072, 8235, 6291, any});
     row("field number on a wide screen", wide, "1", "1", "1", false, "Label4",
         {13392, 432, any, any, 179.55});
+
+    // 16:9 and narrower: fonts follow the width exactly as they always did.
+    const double hd[] = {19200, 10800};        // 1280 x 720: 1.2 on both axes
+    const double uhd[] = {57600, 32400};       // 3840 x 2160: 3.6
+    const double sixteen10[] = {25200, 15750}; // 1680 x 1050: fx 1.575, fy 1.75
+    const double five4[] = {19200, 15360};     // 1280 x 1024: fx 1.2, fy 1.70667
+    row("1280x720 score of Aka", hd, "1", "1", "1", false, "scr", {1872, 1296, any, any, 227.7});
+    row("1280x720 clock digit", hd, "1", "1", "1", false, "Label8", {4752, -432, any, any, 155.7});
+    row("1280x720 field number", hd, "1", "1", "1", false, "Label4", {8928, 288, any, any, 119.7});
+    row("3840x2160 score of Ao", uhd, "1", "1", "1", false, "scb", {44442, 3960, any, any, 683.1});
+    row("3840x2160 clock digit", uhd, "1", "1", "1", false, "Label6", {9072, -1296, any, any, 467.1});
+    row("16:10 score of Aka", sixteen10, "1", "1", "1", false, "scr", {2457, 1890, any, any, 298.85625});
+    row("16:10 clock digit", sixteen10, "1", "1", "1", false, "Label5", {189, -630, any, any, 204.35625});
+    row("16:10 field number", sixteen10, "1", "1", "1", false, "Label4", {11718, 420, any, any, 157.10625});
+    row("5:4 score of Ao", five4, "1", "1", "1", false, "scb", {14814, 2816, any, any, 227.7});
+    row("5:4 field number", five4, "1", "1", "1", false, "Label4", {8928, 1398.1013, any, any, 119.7});
+    row("1920x1080 font correction 2", wide, "1", "1", "2", false, "Label5", {216, -648, any, any, 116.775});
+
+    // Wider than 16:9: places follow the width, fonts the height.
+    const double ultra[] = {38400, 16200}; // 2560 x 1080
+    const double super[] = {57600, 16200}; // 3840 x 1080
+    row("21:9 score of Aka", ultra, "1", "1", "1", false, "scr", {3744, 1944, any, any, 341.55});
+    row("21:9 clock digit", ultra, "1", "1", "1", false, "Label8", {9504, -648, any, any, 233.55});
+    row("21:9 field number", ultra, "1", "1", "1", false, "Label4", {17856, 432, any, any, 179.55});
+    row("32:9 score of Ao", super, "1", "1", "1", false, "scb", {44442, 1980, any, any, 341.55});
+    row("32:9 clock panel", super, "1", "1", "1", false, "Frame1", {18576, 4968, 19494, 3915, any});
 
     row("narrow: clock digit top turned positive", four3, "1", "1", "1", false, "Label5",
         {115.2, 138.24, any, any, 124.56});

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
+#include <cmath>
 
 // The scoreboard opened on the offscreen platform's only screen (800 x 800 at
 // 96 DPI, 12000 x 12000 twips: a narrow screen).
@@ -28,6 +29,8 @@ private slots:
     void clickFieldNumber_closesScoreboardOnly();
     void close_whileClosed_doesNothing();
     void closeProgram_discardsScoreboard();
+    void controlWindowScores_twoDigits_stayInTheirHalves_data();
+    void controlWindowScores_twoDigits_stayInTheirHalves();
 
 private:
     std::unique_ptr<WindowFixture> fixture_;
@@ -213,10 +216,20 @@ void TestScoreboard::set_whileOpen_showsFieldNumberInPlace()
     w_->Text1->setText(QStringLiteral("12"));
     w_->Command12->click();
     QCOMPARE(number->text(), QStringLiteral("12"));
+    // Wider, around the one digit's centre, and inside the number's box.
+    QVERIFY(design::width(number) > oneDigitWidth);
+    QVERIFY(std::abs((design::left(number) + design::width(number) / 2) - (left + oneDigitWidth / 2)) < 0.1);
+    const Shape *box = w_->kb().Shape5;
+    QVERIFY(design::left(number) > design::left(box));
+    QVERIFY(design::left(number) + design::width(number) < design::left(box) + design::width(box));
+    QCOMPARE(design::fontSize(number), font);
+
+    // Back to one digit: exactly the place it had.
+    w_->Text1->setText(QStringLiteral("7"));
+    w_->Command12->click();
     QCOMPARE(design::left(number), left);
     QCOMPARE(design::top(number), top);
-    QCOMPARE(design::fontSize(number), font);
-    QVERIFY(design::width(number) > oneDigitWidth);
+    QCOMPARE(design::width(number), oneDigitWidth);
 }
 
 void TestScoreboard::set_whileClosed_showsAtNextStart()
@@ -274,6 +287,29 @@ void TestScoreboard::closeProgram_discardsScoreboard()
     w_->Command14->click();
     QVERIFY(board.isNull());
     QVERIFY(!w_->isVisible());
+}
+
+void TestScoreboard::controlWindowScores_twoDigits_stayInTheirHalves_data()
+{
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("plain") << false;
+    QTest::newRow("mirrored") << true;
+}
+
+void TestScoreboard::controlWindowScores_twoDigits_stayInTheirHalves()
+{
+    QFETCH(bool, mirrored);
+    w_->Check[17]->setValue(mirrored ? 1 : 0);
+    const double aoCentre = design::left(w_->scb) + design::width(w_->scb) / 2;
+    const double akaCentre = design::left(w_->scr) + design::width(w_->scr) / 2;
+    w_->scb->setText(QStringLiteral("88"));
+    w_->scr->setText(QStringLiteral("99"));
+    // Blue half (Shape1) for Ao, red half (Shape2) for Aka, wherever they are.
+    QVERIFY(w_->Shape1->geometry().contains(w_->scb->geometry()));
+    QVERIFY(w_->Shape2->geometry().contains(w_->scr->geometry()));
+    QVERIFY(!w_->scb->geometry().intersects(w_->scr->geometry()));
+    QVERIFY(std::abs(design::left(w_->scb) + design::width(w_->scb) / 2 - aoCentre) < 0.5);
+    QVERIFY(std::abs(design::left(w_->scr) + design::width(w_->scr) / 2 - akaCentre) < 0.5);
 }
 
 QTEST_MAIN(TestScoreboard)

@@ -14,10 +14,13 @@
 #include <QProcess>
 #include <QScreen>
 #include <QtTest>
+#include <cstdlib>
 
 namespace {
 
 const char childOption[] = "--open-on-screens";
+const char statesOption[] = "--check-states";
+const char placeOption[] = "--place-windows";
 
 QJsonObject rectJson(const QRect &r)
 {
@@ -68,10 +71,191 @@ int runChild(int argc, char *argv[], const QByteArray &configFile)
     return 0;
 }
 
+// Where a label's text puts ink, in the coordinates of `in`, drawn alone so
+// that nothing its parents clip is lost; and whether the ink reaches the
+// label's own edge, where the label itself would cut it.
+struct Ink {
+    QRect rect;
+    bool touchesOwnEdge = false;
+};
+
+Ink inkOf(DesignLabel *label, QWidget *in)
+{
+    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QColor fore = label->foreColor();
+    const QColor back = label->backColor();
+    auto distance = [](QRgb p, const QColor &c) {
+        return std::abs(qRed(p) - c.red()) + std::abs(qGreen(p) - c.green()) + std::abs(qBlue(p) - c.blue());
+    };
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) < 128 || (back.isValid() && distance(p, back) <= distance(p, fore)))
+                continue;
+            ink.rect |= QRect(x, y, 1, 1);
+            if (x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1)
+                ink.touchesOwnEdge = true;
+        }
+    }
+    if (!ink.rect.isNull())
+        ink.rect.translate(label->mapTo(in, QPoint(0, 0)));
+    return ink;
+}
+
+QRect boxIn(QWidget *w, QWidget *in)
+{
+    return QRect(w->mapTo(in, QPoint(0, 0)), w->size());
+}
+
+// Opens the scoreboard on the desktop of configFile, plain and mirrored, and
+// writes two-digit and one-digit scores and field numbers onto it; prints
+// every place where a digit is cut or runs into its neighbours.
+int runStates(int argc, char *argv[], const QByteArray &configFile, const QString &horizontal)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configFile);
+    QApplication app(argc, argv);
+    WindowFixture fixture;
+    Vurodo &w = fixture.create();
+    w.hsch->setText(horizontal);
+    // A horizontal correction narrows the clock panel under digits that keep
+    // their size: that is the operator's choice, not checked here.
+    const bool checkClock = horizontal == QLatin1String("1");
+    w.Label1->setText(QStringLiteral("8"));
+    w.Label2->setText(QStringLiteral("5"));
+    w.Label7->setText(QStringLiteral("8"));
+    w.show();
+
+    QJsonArray problems;
+    int states = 0;
+    QJsonObject fontPixels;
+    for (bool mirrored : {false, true}) {
+        {
+            QSignalBlocker quiet(w.Check[18]);
+            w.Check[18]->setValue(mirrored ? 1 : 0);
+        }
+        w.startscoreb();
+        QApplication::processEvents();
+        kubord &board = w.kb();
+        const QRect window(QPoint(0, 0), board.size());
+        const QRect clockBox = boxIn(board.Shape3, &board) | boxIn(board.Frame1, &board);
+        const QRect numberBox = boxIn(board.Shape5, &board);
+
+        for (const char *score : {"0", "9", "10", "88", "99"}) {
+            for (const char *number : {"1", "9", "12", "99"}) {
+                ++states;
+                board.scr->setText(QString::fromLatin1(score));
+                board.scb->setText(QString::fromLatin1(score));
+                w.Text1->setText(QString::fromLatin1(number));
+                w.Command12->click();
+                const QString state =
+                    QStringLiteral("%1 scores %2 field %3: ")
+                        .arg(mirrored ? QStringLiteral("mirrored") : QStringLiteral("plain"))
+                        .arg(QLatin1String(score), QLatin1String(number));
+                auto problem = [&](const QString &what) { problems.append(state + what); };
+
+                Ink scores[2];
+                int i = 0;
+                for (DesignLabel *l : {board.scr, board.scb}) {
+                    const Ink ink = inkOf(l, &board);
+                    scores[i++] = ink;
+                    const QString name = l->objectName();
+                    if (ink.rect.isNull())
+                        problem(name + QStringLiteral(" shows nothing"));
+                    if (ink.touchesOwnEdge)
+                        problem(name + QStringLiteral(" cut by its label"));
+                    if (!window.contains(ink.rect))
+                        problem(name + QStringLiteral(" leaves the window"));
+                    if (ink.rect.intersects(clockBox))
+                        problem(name + QStringLiteral(" runs into the clock"));
+                }
+                if (scores[0].rect.intersects(scores[1].rect))
+                    problems.append(state + QStringLiteral("the scores meet"));
+
+                const Ink field = inkOf(board.Label4, &board);
+                if (field.rect.isNull() || field.touchesOwnEdge || !numberBox.contains(field.rect))
+                    problem(QStringLiteral("field number not wholly in its box"));
+
+                for (DesignLabel *digit : {board.Label5, board.Label6, board.Label8}) {
+                    if (!checkClock)
+                        break;
+                    const Ink ink = inkOf(digit, board.Frame1);
+                    if (ink.rect.isNull() || ink.touchesOwnEdge || !board.Frame1->rect().contains(ink.rect))
+                        problem(digit->objectName() + QStringLiteral(" cut by the clock panel"));
+                }
+                if (!mirrored && qstrcmp(score, "88") == 0 && qstrcmp(number, "12") == 0) {
+                    fontPixels[QStringLiteral("scr88")] = board.scr->font().pixelSize();
+                    fontPixels[QStringLiteral("Label4_12")] = board.Label4->font().pixelSize();
+                }
+                if (!mirrored && qstrcmp(score, "0") == 0 && qstrcmp(number, "1") == 0)
+                    fontPixels[QStringLiteral("scr0")] = board.scr->font().pixelSize();
+            }
+        }
+
+        // The KO count in its own panel.
+        w.ko();
+        const Ink ko = inkOf(board.label1(14), board.Frame2);
+        if (checkClock && (ko.rect.isNull() || ko.touchesOwnEdge || !board.Frame2->rect().contains(ko.rect) ||
+                           !window.contains(boxIn(board.Frame2, &board))))
+            problems.append(QStringLiteral("KO count cut"));
+        w.Command15_Click();
+    }
+    const QJsonObject report{{"states", states}, {"problems", problems}, {"fontPixels", fontPixels}};
+    std::fputs(QJsonDocument(report).toJson(QJsonDocument::Compact).constData(), stdout);
+    return 0;
+}
+
+// Shows the control window and opens the scoreboard; prints where each went.
+int runPlacement(int argc, char *argv[], const QByteArray &configFile)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configFile);
+    QApplication app(argc, argv);
+    WindowFixture fixture;
+    Vurodo &w = fixture.create();
+    w.show();
+    w.startscoreb();
+    QApplication::processEvents();
+    const QJsonObject report{
+        {"primary", QGuiApplication::primaryScreen()->name()},
+        {"primaryGeometry", rectJson(QGuiApplication::primaryScreen()->geometry())},
+        {"controlScreen", QGuiApplication::screenAt(w.frameGeometry().center())->name()},
+        {"controlPosition", rectJson(w.frameGeometry())},
+        {"boardScreen", w.kb().screen()->name()},
+    };
+    std::fputs(QJsonDocument(report).toJson(QJsonDocument::Compact).constData(), stdout);
+    return 0;
+}
+
 QJsonObject screen(const char *name, int x, int y, int w, int h, int dpi = 96, double dpr = 1.0)
 {
     return QJsonObject{{"name", name},      {"x", x},    {"y", y}, {"width", w}, {"height", h},
                        {"logicalDpi", dpi}, {"dpr", dpr}};
+}
+
+// Runs this program as a child on the desktop `screens` in the given mode and
+// returns its report.
+QJsonObject runChildOn(const QJsonArray &screens, const char *option, const QString &extra = {})
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(QJsonDocument(QJsonObject{{"screens", screens}}).toJson());
+    f.close();
+    QProcess child;
+    QStringList arguments{QString::fromLatin1(option), config};
+    if (!extra.isEmpty())
+        arguments << extra;
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        return {};
+    const QJsonObject report = QJsonDocument::fromJson(child.readAllStandardOutput()).object();
+    if (report.isEmpty())
+        qWarning("%s", child.readAllStandardError().constData());
+    return report;
 }
 
 } // namespace
@@ -81,6 +265,10 @@ class TestScoreboardScreens : public QObject {
 private slots:
     void start_onDesktop_fillsChosenScreen_data();
     void start_onDesktop_fillsChosenScreen();
+    void digits_inEveryState_stayWholeAndClear_data();
+    void digits_inEveryState_stayWholeAndClear();
+    void controlWindow_opensOnPrimaryScreen_data();
+    void controlWindow_opensOnPrimaryScreen();
 };
 
 void TestScoreboardScreens::start_onDesktop_fillsChosenScreen_data()
@@ -153,10 +341,78 @@ void TestScoreboardScreens::start_onDesktop_fillsChosenScreen()
           QJsonDocument(report["outside"].toArray()).toJson(QJsonDocument::Compact).constData());
 }
 
+void TestScoreboardScreens::digits_inEveryState_stayWholeAndClear_data()
+{
+    QTest::addColumn<QJsonArray>("screens");
+    QTest::addColumn<QString>("hsch");
+    QTest::addColumn<bool>("shrinks"); // two digits drawn smaller than one
+    const QJsonObject primary = screen("primary", 0, 0, 1920, 1080);
+    auto beside = [&](int w, int h) { return QJsonArray{primary, screen("second", 1920, 0, w, h)}; };
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(1366, 768), QSize(1024, 768),
+                             QSize(3840, 2160), QSize(2560, 1080), QSize(3840, 1080)}) {
+        const QByteArray name = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+        QTest::newRow(name.constData()) << beside(size.width(), size.height()) << "1" << false;
+    }
+    // Fields moved closer together leave less room than two digits need.
+    QTest::newRow("1920x1080, horizontal correction 1.25") << beside(1920, 1080) << "1.25" << true;
+    QTest::newRow("1024x768, horizontal correction 1.25") << beside(1024, 768) << "1.25" << true;
+}
+
+void TestScoreboardScreens::digits_inEveryState_stayWholeAndClear()
+{
+    QFETCH(QJsonArray, screens);
+    QFETCH(QString, hsch);
+    QFETCH(bool, shrinks);
+    const QJsonObject report = runChildOn(screens, statesOption, hsch);
+    QVERIFY(!report.isEmpty());
+    // Both layouts, five scores, four field numbers.
+    QCOMPARE(report["states"].toInt(), 2 * 5 * 4);
+    const QJsonObject pixels = report["fontPixels"].toObject();
+    qInfo("score and field number font pixels: %s",
+          QJsonDocument(pixels).toJson(QJsonDocument::Compact).constData());
+    QCOMPARE(pixels["scr88"].toInt() < pixels["scr0"].toInt(), shrinks);
+    const QJsonArray problems = report["problems"].toArray();
+    QVERIFY2(problems.isEmpty(), QJsonDocument(problems).toJson().constData());
+}
+
+void TestScoreboardScreens::controlWindow_opensOnPrimaryScreen_data()
+{
+    QTest::addColumn<QJsonArray>("screens");
+    QTest::addColumn<QString>("board");
+    // The first screen listed is the primary one.
+    QTest::newRow("public screen on the right")
+        << QJsonArray{screen("primary", 0, 0, 1920, 1080), screen("second", 1920, 0, 1920, 1080)} << "second";
+    QTest::newRow("public screen on the left")
+        << QJsonArray{screen("primary", 1920, 0, 1366, 768), screen("second", 0, 0, 1920, 1080)} << "second";
+    QTest::newRow("public screen above")
+        << QJsonArray{screen("primary", 0, 1080, 1920, 1080), screen("second", 0, 0, 1920, 1080)} << "second";
+}
+
+void TestScoreboardScreens::controlWindow_opensOnPrimaryScreen()
+{
+    QFETCH(QJsonArray, screens);
+    QFETCH(QString, board);
+    const QJsonObject report = runChildOn(screens, placeOption);
+    QVERIFY(!report.isEmpty());
+    QCOMPARE(report["primary"].toString(), QStringLiteral("primary"));
+    QCOMPARE(report["controlScreen"].toString(), QStringLiteral("primary"));
+    QCOMPARE(report["boardScreen"].toString(), board);
+    // 2000 and 100 twips from the primary screen's corner, at 15 twips a pixel.
+    const QJsonObject primary = report["primaryGeometry"].toObject();
+    const QJsonObject control = report["controlPosition"].toObject();
+    QCOMPARE(control["x"].toInt() - primary["x"].toInt(), 133);
+    QCOMPARE(control["y"].toInt() - primary["y"].toInt(), 7);
+}
+
 int main(int argc, char *argv[])
 {
     if (argc >= 3 && qstrcmp(argv[1], childOption) == 0)
         return runChild(argc, argv, QByteArray(argv[2]));
+    if (argc >= 3 && qstrcmp(argv[1], statesOption) == 0)
+        return runStates(argc, argv, QByteArray(argv[2]),
+                         argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("1"));
+    if (argc >= 3 && qstrcmp(argv[1], placeOption) == 0)
+        return runPlacement(argc, argv, QByteArray(argv[2]));
     QApplication app(argc, argv);
     TestScoreboardScreens test;
     QTEST_SET_MAIN_SOURCE_PATH

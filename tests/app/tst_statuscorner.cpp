@@ -1,0 +1,155 @@
+// The small notice in the menu bar's corner: empty while signals can sound
+// and the S key works, telling why otherwise.
+#include "app/dialogs.h"
+#include "app/mybutton.h"
+#include "app/vurodo.h"
+#include "timing/soundplayer.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A player whose health the test sets.
+class AilingSound : public SoundPlayer {
+public:
+    void play(SignalKind, const QString &) override {}
+    SoundHealth health() const override { return health_; }
+    void become(const SoundHealth &h)
+    {
+        health_ = h;
+        if (onHealthChanged)
+            onHealthChanged();
+    }
+
+private:
+    SoundHealth health_;
+};
+
+class SilentDialogs : public Dialogs {
+public:
+    void message(QWidget *, const QString &, Icon) override {}
+    std::optional<QString> openFile(QWidget *, const QString &, const QString &, const QString &,
+                                    const QString &) override
+    {
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+class TestStatusCorner : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void normalState_cornerEmptyAndHidden();
+    void soundHealth_isTold_data();
+    void soundHealth_isTold();
+    void setupOpen_tellsKeyPreviewIsOff();
+    void earlierListener_stillHearsHealth();
+
+private:
+    AilingSound sound_;
+    SilentDialogs dialogs_;
+    QTemporaryDir dir_;
+    std::unique_ptr<Vurodo> w_;
+};
+
+void TestStatusCorner::init()
+{
+    sound_.onHealthChanged = nullptr;
+    sound_.become({});
+    w_ = std::make_unique<Vurodo>(VurodoServices{&sound_, &dialogs_, dir_.path()});
+    w_->show();
+}
+
+void TestStatusCorner::cleanup()
+{
+    w_.reset();
+}
+
+void TestStatusCorner::normalState_cornerEmptyAndHidden()
+{
+    QLabel *corner = w_->findChild<QLabel *>(QStringLiteral("statusCorner"));
+    QVERIFY(corner);
+    QCOMPARE(corner, w_->statusCorner);
+    QCOMPARE(w_->menuBar()->cornerWidget(Qt::TopRightCorner), corner);
+    QVERIFY(corner->text().isEmpty());
+    QVERIFY(!corner->isVisible());
+}
+
+void TestStatusCorner::soundHealth_isTold_data()
+{
+    QTest::addColumn<bool>("noOutput");
+    QTest::addColumn<bool>("endFile");
+    QTest::addColumn<bool>("warningFile");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("no output") << true << false << false << QStringList{"No sound"};
+    QTest::newRow("end file replaced") << false << true << false << QStringList{"End signal: tone"};
+    QTest::newRow("warning file replaced") << false << false << true << QStringList{"Warning signal: tone"};
+    QTest::newRow("everything wrong")
+        << true << true << true << QStringList{"No sound", "End signal: tone", "Warning signal: tone"};
+}
+
+void TestStatusCorner::soundHealth_isTold()
+{
+    QFETCH(bool, noOutput);
+    QFETCH(bool, endFile);
+    QFETCH(bool, warningFile);
+    QFETCH(QStringList, shown);
+
+    SoundHealth h;
+    h.noOutput = noOutput;
+    h.endFileUnusable = endFile;
+    h.warningFileUnusable = warningFile;
+    sound_.become(h);
+    QVERIFY(w_->statusCorner->isVisible());
+    for (const QString &part : shown)
+        QVERIFY2(w_->statusCorner->text().contains(part), qPrintable(w_->statusCorner->text()));
+    QVERIFY(!w_->statusCorner->toolTip().isEmpty());
+
+    // Mended: the corner is empty again.
+    sound_.become({});
+    QVERIFY(w_->statusCorner->text().isEmpty());
+    QVERIFY(!w_->statusCorner->isVisible());
+}
+
+void TestStatusCorner::setupOpen_tellsKeyPreviewIsOff()
+{
+    w_->MyButton1->click(); // open the setup row
+    QVERIFY(!w_->keyPreview());
+    QVERIFY(w_->statusCorner->isVisible());
+    QVERIFY(w_->statusCorner->text().contains(QStringLiteral("S key off")));
+
+    w_->MyButton1->click(); // and close it
+    QVERIFY(w_->keyPreview());
+    QVERIFY(!w_->statusCorner->isVisible());
+
+    // Starting the clock with its button turns the preview back on as well.
+    w_->MyButton1->click();
+    w_->Command3->click();
+    QVERIFY(w_->keyPreview());
+    QVERIFY(!w_->statusCorner->isVisible());
+}
+
+void TestStatusCorner::earlierListener_stillHearsHealth()
+{
+    w_.reset();
+    int heard = 0;
+    sound_.onHealthChanged = [&heard] { ++heard; };
+    w_ = std::make_unique<Vurodo>(VurodoServices{&sound_, &dialogs_, dir_.path()});
+    sound_.become(SoundHealth{true, false, false});
+    QCOMPARE(heard, 1);
+    QVERIFY(w_->statusCorner->isVisibleTo(w_.get()));
+    // Gone with the window: only the earlier listener remains.
+    w_.reset();
+    sound_.become({});
+    QCOMPARE(heard, 2);
+}
+
+QTEST_MAIN(TestStatusCorner)
+#include "tst_statuscorner.moc"
