@@ -9,6 +9,8 @@ set(VURODO_PACKAGE tavor-vurodo)
 set(VURODO_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
 set(VURODO_DATA ${CMAKE_BINARY_DIR}/packaging)
 set(VURODO_ICON_SIZES 16 24 32 48 64 128 256)
+# A package build makes only what it installs, not the tests and tools.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # The fixed-size icons are drawn from the SVG while building; the renderer
 # itself is not installed.
@@ -75,11 +77,12 @@ set(CPACK_PACKAGE_NAME ${VURODO_PACKAGE})
 set(CPACK_PACKAGE_VENDOR "The Tavor Vurodo developers")
 set(CPACK_PACKAGE_CONTACT "The Tavor Vurodo developers <maintainers@tavor-vurodo.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "scoreboard for karate kumite matches")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A scoreboard for the table official at one karate mat. One operator drives the control window "
-    "(scores for Aka and Ao, penalties, Senshu, match clock and KO timer); a second, borderless "
-    "scoreboard window on a second screen shows the match in huge type to competitors and public.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# Lines of the extended description stay within 80 columns.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "A scoreboard for the table official at one karate mat. One operator drives"
+       "the control window (scores for Aka and Ao, penalties, Senshu, match clock"
+       "and KO timer); a second, borderless scoreboard window on a second screen"
+       "shows the match in huge type to competitors and public.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://tavor-vurodo.example.org/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
