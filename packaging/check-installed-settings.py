@@ -91,8 +91,17 @@ def main():
                "LC_ALL": "C.UTF-8"}
         prog = subprocess.Popen([exe], env=env, cwd=home, user=user.pw_uid, group=user.pw_gid, extra_groups=[],
                                 stdin=subprocess.DEVNULL)
-        d = display.Display(name)
-        window = None
+        d = None
+        deadline = time.time() + 10
+        while d is None:
+            try:
+                d = display.Display(name)
+            except Exception as e:
+                # Xvfb may still be getting ready.
+                if time.time() > deadline or xvfb.poll() is not None:
+                    print("cannot connect to Xvfb:", e, "- Xvfb status", xvfb.poll())
+                    return 1
+                time.sleep(0.2)
         if not wait_for(lambda: prog.poll() is None and find_window(d, TITLE) is not None, 30):
             print("no window titled", TITLE, "- program status", prog.poll())
             return 1
