@@ -1,4 +1,5 @@
 #include "app/dialogs.h"
+#include "app/language.h"
 #include "app/startup.h"
 #include "app/vurodo.h"
 #include "timing/soundplayer.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     services.sound = sound.get();
     services.dialogs = &dialogs;
     services.settingsDir = startup::settingsDirectory();
+    language::apply(&app, language::chosen(services.settingsDir));
 
     auto *window = new Vurodo(services);
     window->setAttribute(Qt::WA_DeleteOnClose);
