@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs a build into an empty folder and compares what lands there with
 # the list of files the package is meant to hold; checks that the icons have
-# their sizes and that the installed program answers.
+# their sizes, that the metadata validates as installed and that the
+# installed program answers.
 #   check-installed-files.sh <build folder> <expected list>
 set -eu
 build=$1
@@ -26,6 +27,12 @@ for png in "$root"/usr/share/icons/hicolor/*x*/apps/*.png; do
         failed=1
     fi
 done
+# The metadata as installed: its menu entry and icon must be found beside it.
+if command -v appstreamcli >/dev/null && ! appstreamcli validate-tree --no-net "$root" >"$work/tree" 2>&1; then
+    cat "$work/tree"
+    echo "FAIL: the installed AppStream metadata does not validate"
+    failed=1
+fi
 if [ ! -x "$root/usr/bin/vurodo" ] || [ "$("$root/usr/bin/vurodo" --version)" != "$("$build/vurodo" --version)" ]; then
     echo "FAIL: the installed program does not answer like the built one"
     failed=1
