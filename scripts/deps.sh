@@ -11,6 +11,8 @@ packages=(
     xvfb xauth python3 python3-xlib
     pulseaudio pulseaudio-utils
     clang-14 libclang-rt-14-dev clang-format git
+    qt6-svg-dev dpkg-dev file lintian desktop-file-utils appstream
+    qt6-tools-dev qt6-l10n-tools
 )
 
 missing=()

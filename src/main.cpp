@@ -1,4 +1,5 @@
 #include "app/dialogs.h"
+#include "app/language.h"
 #include "app/preferences.h"
 #include "app/startup.h"
 #include "app/vurodo.h"
@@ -8,8 +9,27 @@
 #include <QApplication>
 #include <cstdio>
 
+namespace {
+
+// Help, version and usage errors need no display, so they come first.
+std::optional<int> answerCommandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const std::optional<startup::CommandLineAnswer> answer = startup::commandLine(arguments);
+    if (!answer)
+        return std::nullopt;
+    std::fputs(qPrintable(answer->text), answer->status == 0 ? stdout : stderr);
+    return answer->status;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
     if (const std::optional<QString> problem = startup::displayProblem()) {
         std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return 1;
@@ -17,6 +37,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Tavor Vurodo"));
     app.setApplicationVersion(QStringLiteral(VURODO_VERSION));
+    // Lets a Wayland compositor find the menu entry and its icon.
+    app.setDesktopFileName(QStringLiteral("org.example.TavorVurodo"));
 
     QtDialogs dialogs;
     std::unique_ptr<SoundPlayer> sound = startup::makeSoundPlayer();
@@ -26,6 +48,7 @@ int main(int argc, char *argv[])
     services.settingsDir = startup::settingsDirectory();
     Preferences preferences;
     services.preferences = &preferences;
+    language::apply(&app, language::chosen(preferences));
 
     auto *window = new Vurodo(services);
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "timing/sound/audiosignalplayer.h"
+#include "version.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +21,61 @@ bool set(const char *value)
     return value && *value;
 }
 
+const char usageLine[] = "Usage: vurodo [--help] [--version]";
+
+// Options of Qt itself that an operator may still give, each with whether a
+// value follows it.
+bool isQtOption(const QString &arg, bool *takesValue)
+{
+    static const QStringList withValue{QStringLiteral("-platform"),        QStringLiteral("-style"),
+                                       QStringLiteral("-stylesheet"),      QStringLiteral("-display"),
+                                       QStringLiteral("-qwindowgeometry"), QStringLiteral("-session")};
+    *takesValue = withValue.contains(arg);
+    return *takesValue || arg == QLatin1String("-reverse");
+}
+
+CommandLineAnswer usageError(const QString &problem)
+{
+    return {QStringLiteral("vurodo: ") + problem + u'\n' + QString::fromLatin1(usageLine) + u'\n', 2};
+}
+
+QString helpText()
+{
+    return QString::fromLatin1(usageLine) +
+           QStringLiteral("\n"
+                          "Scoreboard for karate kumite matches: a control window for the table official\n"
+                          "and a scoreboard window for a second screen.\n"
+                          "\n"
+                          "  -h, --help     show this help and end\n"
+                          "  -v, --version  show the version and end\n"
+                          "\n"
+                          "The settings are saved in kumite.tvr beside the program, or, when its folder\n"
+                          "cannot be written, in $XDG_CONFIG_HOME/tavor-vurodo (~/.config/tavor-vurodo).\n");
+}
+
 } // namespace
+
+QString versionLine()
+{
+    return QStringLiteral("Tavor Vurodo " VURODO_VERSION);
+}
+
+std::optional<CommandLineAnswer> commandLine(const QStringList &arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
+            return CommandLineAnswer{helpText(), 0};
+        if (arg == QLatin1String("--version") || arg == QLatin1String("-v"))
+            return CommandLineAnswer{versionLine() + u'\n', 0};
+        bool takesValue = false;
+        if (!isQtOption(arg, &takesValue))
+            return usageError(QStringLiteral("unknown argument %1").arg(arg));
+        if (takesValue && ++i == arguments.size())
+            return usageError(QStringLiteral("option %1 needs a value").arg(arg));
+    }
+    return std::nullopt;
+}
 
 std::optional<QString> displayProblem(const char *qpaPlatform, const char *waylandDisplay,
                                       const char *display)

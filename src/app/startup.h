@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,19 @@ class SoundPlayer;
 // What the program needs from its surroundings before the control window is
 // created.
 namespace startup {
+
+// The answer to a command line that asks for no window: the text, for
+// standard output when the status is 0 and for standard error otherwise.
+struct CommandLineAnswer {
+    QString text;
+    int status = 0;
+};
+// What the arguments after the program's name ask for: help, the version or
+// a usage error are answered here, before any display is needed; nothing
+// means the program starts. Qt's own window options pass through to Qt.
+std::optional<CommandLineAnswer> commandLine(const QStringList &arguments);
+// The program's name and version in one line.
+QString versionLine();
 
 // Why no window can be shown, in one line for the operator, or nothing when
 // one can: a Qt platform chosen explicitly or a Wayland display is trusted;

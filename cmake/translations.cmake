@@ -1,0 +1,29 @@
+# The program's own interface in the officials' languages. The .ts sources in
+# translations/ are compiled to .qm files and embedded in vurodo_core under
+# :/translations; refresh them from the code with
+#   cmake --build build --target update_translations
+# Only text marked with tr() is collected: the design's captions are plain
+# string literals and stay in English.
+find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+
+set(VURODO_LANGUAGES nl de fr es ja)
+set(VURODO_TS_FILES)
+foreach(lang IN LISTS VURODO_LANGUAGES)
+    list(APPEND VURODO_TS_FILES ${CMAKE_SOURCE_DIR}/translations/vurodo_${lang}.ts)
+endforeach()
+qt_add_translations(vurodo_core
+                    TS_FILES ${VURODO_TS_FILES}
+                    RESOURCE_PREFIX /translations
+                    LUPDATE_OPTIONS -no-obsolete -locations none)
+
+if(BUILD_TESTING)
+    # Every string of every language is translated; the fixture shows that
+    # the check notices one that is not.
+    add_test(NAME translations_complete
+             COMMAND ${CMAKE_SOURCE_DIR}/translations/check-complete.py ${VURODO_TS_FILES})
+    add_test(NAME translations_complete_notices_unfinished
+             COMMAND ${CMAKE_SOURCE_DIR}/translations/check-complete.py
+                     ${CMAKE_SOURCE_DIR}/tests/translations/unfinished.ts)
+    set_tests_properties(translations_complete_notices_unfinished PROPERTIES
+        PASS_REGULAR_EXPRESSION "unfinished.ts: 2 of 3 strings need work")
+endif()
