@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
     services.sound = sound.get();
     services.dialogs = &dialogs;
     services.settingsDir = startup::settingsDirectory();
+    services.settingsFallbackDir = QCoreApplication::applicationDirPath();
 
     auto *window = new Vurodo(services);
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -31,6 +31,9 @@ struct VurodoServices {
     SoundPlayer *sound = nullptr;
     Dialogs *dialogs = nullptr;
     QString settingsDir;
+    // Read from while settingsDir holds no settings file yet (the program's
+    // own folder); empty for none.
+    QString settingsFallbackDir;
 };
 
 // The operator's control window. It holds every control of a match and, in
