@@ -6,7 +6,9 @@
 // Gives the file at path new content in one step: the content is written and
 // flushed to disk beside the file first and takes the file's name only when
 // it is complete. A save that fails or is interrupted leaves the previous
-// file as it was. Returns whether the file now holds the bytes.
+// file as it was. A link is written through to its target; the file keeps
+// its permissions and owner, and one this user may not write is refused.
+// Returns whether the file now holds the bytes.
 bool replaceFile(const QString &path, QByteArrayView bytes);
 
 // The name under which new content waits for its last step (at most one per
