@@ -1,15 +1,14 @@
 #include "app/replacefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <climits>
+#include <csignal>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -157,39 +156,31 @@ QByteArray followLinks(QByteArray path)
     return {};
 }
 
-// Two programs saving into one folder at once would take each other's
-// pending name away; the folder's lock lets one save finish first. A lock
-// held for longer than a save takes (a stopped process) is not waited for.
-class FolderLock {
-public:
-    explicit FolderLock(const QByteArray &dir)
-        : fd_(::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (fd_ < 0)
-            return;
-        for (int tries = 0; tries < 200; ++tries) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    ~FolderLock()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FolderLock(const FolderLock &) = delete;
-    FolderLock &operator=(const FolderLock &) = delete;
-
-private:
-    int fd_;
-};
-
 } // namespace
 
 QString pendingFileName(const QString &path)
 {
-    return path + QStringLiteral(".saving");
+    // Each program has a pending name of its own: two programs saving into
+    // one folder at once must not take each other's away.
+    return path + QStringLiteral(".saving.") + QString::number(::getpid());
+}
+
+void clearPendingFiles(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString prefix = file.fileName() + QStringLiteral(".saving");
+    QDir dir = file.absoluteDir();
+    for (const QString &name : dir.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
+        // Only what no running program is still saving under (the name
+        // without a number is an older version's).
+        const QString rest = name.mid(prefix.size());
+        bool numbered = false;
+        const pid_t pid = rest.startsWith(u'.') ? rest.mid(1).toInt(&numbered) : 0;
+        const bool left = rest.isEmpty() || (numbered && pid > 0 &&
+                                             (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)));
+        if (left)
+            dir.remove(name);
+    }
 }
 
 bool replaceFile(const QString &path, QByteArrayView bytes)
@@ -213,7 +204,6 @@ bool replaceFile(const QString &path, QByteArrayView bytes)
             return writeInPlace(target, bytes);
     }
 
-    const FolderLock lock(dir);
     if (::unlink(pending.constData()) != 0 && errno != ENOENT)
         return false;
     bool tryNamed = false;

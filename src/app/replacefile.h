@@ -11,6 +11,12 @@
 // Returns whether the file now holds the bytes.
 bool replaceFile(const QString &path, QByteArrayView bytes);
 
-// The name under which new content waits for its last step (at most one per
-// file; a save that finds one left by an interrupted save removes it first).
+// The name under which this program's new content waits for its last step
+// (at most one per file and program; a save that finds one left by an
+// interrupted save removes it first).
 QString pendingFileName(const QString &path);
+
+// Removes the pending files that saves of the file at path left when they
+// were killed in their last step, of this program or of any that no longer
+// runs.
+void clearPendingFiles(const QString &path);

@@ -26,7 +26,7 @@ void Vurodo::loadSettings()
     // initial values and without a message.
     // A save killed in its last step leaves its new content under the
     // pending name; it is never read, only cleared away.
-    QFile::remove(pendingFileName(settingsPath(services_.settingsDir)));
+    clearPendingFiles(settingsPath(services_.settingsDir));
     const QString path = startup::settingsFileToRead(services_.settingsDir, services_.settingsFallbackDir);
     // Only a plain file is read: a directory of that name cannot be, and a
     // pipe or device would wait or never end.

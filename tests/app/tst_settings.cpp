@@ -173,6 +173,7 @@ private slots:
     void saveThroughLink_writesItsTargetAndKeepsTheLink_data();
     void saveThroughLink_writesItsTargetAndKeepsTheLink();
     void saveFromTwoProgramsAtOnce_neverFails();
+    void startUp_clearsPendingFilesOnlyOfSavesNoLongerRunning();
 };
 
 void TestSettings::startUp_putsEachLineIntoItsField()
@@ -438,13 +439,16 @@ void TestSettings::saveKilledMidway_neverLeavesTornOrTemporaryFile()
         // The complete content waits under its pending name only between two
         // system calls; a save killed right there leaves it, and the next
         // start-up (or save) clears it away.
-        if (names.removeAll(QFileInfo(pendingFileName(path)).fileName()) > 0) {
+        const QStringList pendingNames = names.filter(QRegularExpression("^kumite\\.tvr\\.saving\\."));
+        if (!pendingNames.isEmpty()) {
             ++pendingLeft;
-            const QByteArray pending = fileBytes(pendingFileName(path));
+            QCOMPARE(pendingNames.size(), 1);
+            const QByteArray pending = fileBytes(dir.filePath(pendingNames[0]));
             QVERIFY(pending == shortOne || pending == longOne);
+            names.removeAll(pendingNames[0]);
             WindowFixture f;
             auto w = windowIn(f, dir.path());
-            QVERIFY(!QFile::exists(pendingFileName(path)));
+            QVERIFY(!QFile::exists(dir.filePath(pendingNames[0])));
         }
         QCOMPARE(names, QStringList{"kumite.tvr"});
     }
@@ -663,6 +667,24 @@ void TestSettings::saveFromTwoProgramsAtOnce_neverFails()
     }
     const QByteArray now = fileBytes(path);
     QVERIFY(now == saveLoopContent(true) || now == saveLoopContent(false));
+}
+
+void TestSettings::startUp_clearsPendingFilesOnlyOfSavesNoLongerRunning()
+{
+    pid_t gone = 4194000;
+    while (::kill(gone, 0) == 0 || errno != ESRCH)
+        ++gone;
+    const pid_t running = ::getppid(); // the test's parent outlives it
+    WindowFixture f;
+    const QString base = f.settingsFile() + ".saving";
+    const QStringList left{base, base + "." + QString::number(gone), pendingFileName(f.settingsFile())};
+    const QString stillSaving = base + "." + QString::number(running);
+    for (const QString &p : left + QStringList{stillSaving})
+        writeFile(p, "pending");
+    f.create();
+    for (const QString &p : left)
+        QVERIFY2(!QFile::exists(p), qPrintable(p));
+    QVERIFY(QFile::exists(stillSaving));
 }
 
 int main(int argc, char *argv[])
