@@ -82,7 +82,9 @@ void Vurodo::guardNumberEntries()
 {
     const std::pair<DesignTextEntry *, qsizetype> entries[] = {
         {Text1, -1}, {Text5, maxMinutesDigits}, {Text6, maxSecondsDigits}};
-    for (const auto &[entry, most] : entries) {
+    for (const auto &guarded : entries) {
+        DesignTextEntry *entry = guarded.first;
+        const qsizetype most = guarded.second;
         connect(entry, &QLineEdit::textEdited, this, [entry, most](const QString &text) {
             QString digits;
             int cursor = 0;
