@@ -8,7 +8,9 @@
 // it is complete. A save that fails or is interrupted leaves the previous
 // file as it was. A link is written through to its target; the file keeps
 // its permissions and owner, and one this user may not write is refused.
-// Returns whether the file now holds the bytes.
+// Only a file of another user that this one may write (whose owner a new
+// file could not keep) is rewritten in place instead. Returns whether the
+// file now holds the bytes.
 bool replaceFile(const QString &path, QByteArrayView bytes);
 
 // The name under which this program's new content waits for its last step
