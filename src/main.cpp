@@ -49,6 +49,7 @@ int main(int argc, char *argv[])
     Preferences preferences;
     services.preferences = &preferences;
     language::apply(&app, language::chosen(preferences));
+    services.settingsFallbackDir = QCoreApplication::applicationDirPath();
 
     auto *window = new Vurodo(services);
     window->setAttribute(Qt::WA_DeleteOnClose);

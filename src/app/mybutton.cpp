@@ -104,14 +104,39 @@ void MyButton::paintEvent(QPaintEvent *)
     }
 }
 
+bool MyButton::isCovered() const
+{
+    // What a click at the button's centre would reach: a panel laid over
+    // it (the KO panel over the clock panel) takes the pointer, and the
+    // keyboard must not reach the button either.
+    const QWidget *top = window()->childAt(mapTo(window(), rect().center()));
+    return top && top != this && !isAncestorOf(top);
+}
+
 void MyButton::keyPressEvent(QKeyEvent *e)
 {
+    if (isCovered()) {
+        e->ignore();
+        return;
+    }
     // Enter works like the space bar on a focused button.
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
         click();
         return;
     }
     QAbstractButton::keyPressEvent(e);
+}
+
+void MyButton::keyReleaseEvent(QKeyEvent *e)
+{
+    // A space pressed before a panel came over the button is let go
+    // without a click.
+    if (isCovered()) {
+        setDown(false);
+        e->ignore();
+        return;
+    }
+    QAbstractButton::keyReleaseEvent(e);
 }
 
 void MyButton::enterEvent(QEnterEvent *e)

@@ -32,10 +32,14 @@ public:
     QColor currentFace() const;
     void setPicture(const QPixmap &picture);
     QPixmap picture() const { return picture_; }
+    // Whether another control lies over the button's centre, so that it
+    // cannot be clicked; such a button takes no keys either.
+    bool isCovered() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
 

@@ -1,11 +1,16 @@
 #include "app/replacefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -41,10 +46,59 @@ void syncDirectory(const QByteArray &dir)
     }
 }
 
+// What a save must keep of the file it replaces.
+struct Keep {
+    bool exists = false;
+    mode_t mode = 0;
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+
+// Whether a new file of this process can be given the old one's owner.
+bool canKeepOwner(const Keep &keep)
+{
+    if (::geteuid() == 0 || !keep.exists)
+        return true;
+    if (::geteuid() != keep.uid)
+        return false;
+    if (::getegid() == keep.gid)
+        return true;
+    std::vector<gid_t> groups(static_cast<size_t>(std::max(0, ::getgroups(0, nullptr))));
+    const int n = ::getgroups(static_cast<int>(groups.size()), groups.data());
+    return std::find(groups.begin(), groups.begin() + std::max(0, n), keep.gid) !=
+           groups.begin() + std::max(0, n);
+}
+
+// Gives the new file the old one's permissions and owner.
+bool keepAttributes(int fd, const Keep &keep)
+{
+    if (!keep.exists)
+        return true;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    if ((st.st_uid != keep.uid || st.st_gid != keep.gid) && ::fchown(fd, keep.uid, keep.gid) != 0)
+        return false;
+    return ::fchmod(fd, keep.mode) == 0;
+}
+
+// A file of another user that this one may write (shared through its
+// group, say) cannot be replaced without taking it over; it is written in
+// place, as a plain write would, at the risk of a torn file if the program
+// dies midway.
+bool writeInPlace(const QByteArray &target, QByteArrayView bytes)
+{
+    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = writeAll(fd, bytes) && ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0;
+    return closeChecked(fd) && ok;
+}
+
 // Writes the content into a file without a name in dir and then gives it the
 // pending name; the content is never seen under a name while it is partial.
-bool writeUnnamed(const QByteArray &dir, const QByteArray &pending, QByteArrayView bytes, bool *tryNamed,
-                  int *openFd)
+bool writeUnnamed(const QByteArray &dir, const QByteArray &pending, QByteArrayView bytes, const Keep &keep,
+                  bool *tryNamed, int *openFd)
 {
     *tryNamed = false;
     const int fd = ::open(dir.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
@@ -52,7 +106,7 @@ bool writeUnnamed(const QByteArray &dir, const QByteArray &pending, QByteArrayVi
         *tryNamed = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
         return false;
     }
-    if (!writeAll(fd, bytes)) {
+    if (!keepAttributes(fd, keep) || !writeAll(fd, bytes)) {
         ::close(fd);
         return false;
     }
@@ -68,12 +122,12 @@ bool writeUnnamed(const QByteArray &dir, const QByteArray &pending, QByteArrayVi
     return true;
 }
 
-bool writeNamed(const QByteArray &pending, QByteArrayView bytes)
+bool writeNamed(const QByteArray &pending, QByteArrayView bytes, const Keep &keep)
 {
     const int fd = ::open(pending.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
-    const bool ok = writeAll(fd, bytes);
+    const bool ok = keepAttributes(fd, keep) && writeAll(fd, bytes);
     if (!closeChecked(fd) || !ok) {
         ::unlink(pending.constData());
         return false;
@@ -81,24 +135,81 @@ bool writeNamed(const QByteArray &pending, QByteArrayView bytes)
     return true;
 }
 
+// The file a path finally names: a link is followed to its target (also one
+// that does not exist yet), as a plain write would; empty for a loop.
+QByteArray followLinks(QByteArray path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        QByteArray link(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlink(path.constData(), link.data(), static_cast<size_t>(link.size()));
+        if (n <= 0 || n >= link.size())
+            return {};
+        link.truncate(n);
+        if (link.startsWith('/'))
+            path = link;
+        else
+            path = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath()) + '/' + link;
+    }
+    return {};
+}
+
 } // namespace
 
 QString pendingFileName(const QString &path)
 {
-    return path + QStringLiteral(".saving");
+    // Each program has a pending name of its own: two programs saving into
+    // one folder at once must not take each other's away.
+    return path + QStringLiteral(".saving.") + QString::number(::getpid());
+}
+
+void clearPendingFiles(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString prefix = file.fileName() + QStringLiteral(".saving");
+    QDir dir = file.absoluteDir();
+    for (const QString &name : dir.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
+        // Only what no running program is still saving under (the name
+        // without a number is an older version's).
+        const QString rest = name.mid(prefix.size());
+        bool numbered = false;
+        const pid_t pid = rest.startsWith(u'.') ? rest.mid(1).toInt(&numbered) : 0;
+        const bool left = rest.isEmpty() || (numbered && pid > 0 &&
+                                             (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)));
+        if (left)
+            dir.remove(name);
+    }
 }
 
 bool replaceFile(const QString &path, QByteArrayView bytes)
 {
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray pending = QFile::encodeName(pendingFileName(path));
-    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray target = followLinks(QFile::encodeName(path));
+    if (target.isEmpty())
+        return false;
+    const QString targetName = QFile::decodeName(target);
+    const QByteArray pending = QFile::encodeName(pendingFileName(targetName));
+    const QByteArray dir = QFile::encodeName(QFileInfo(targetName).absolutePath());
+
+    // A file this user may not write stays as it is, as it would for a
+    // plain write; one it may write keeps its permissions and owner.
+    Keep keep;
+    struct stat st {};
+    if (::stat(target.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+            return false;
+        keep = {true, static_cast<mode_t>(st.st_mode & 07777), st.st_uid, st.st_gid};
+        if (!canKeepOwner(keep))
+            return writeInPlace(target, bytes);
+    }
 
     if (::unlink(pending.constData()) != 0 && errno != ENOENT)
         return false;
     bool tryNamed = false;
     int fd = -1;
-    if (!writeUnnamed(dir, pending, bytes, &tryNamed, &fd) && !(tryNamed && writeNamed(pending, bytes)))
+    if (!writeUnnamed(dir, pending, bytes, keep, &tryNamed, &fd) &&
+        !(tryNamed && writeNamed(pending, bytes, keep)))
         return false;
     const bool renamed = ::rename(pending.constData(), target.constData()) == 0;
     if (fd >= 0)

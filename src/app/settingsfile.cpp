@@ -2,6 +2,7 @@
 #include "app/dialogs.h"
 #include "app/replacefile.h"
 #include "app/settingslines.h"
+#include "app/startup.h"
 #include "app/vurodo.h"
 
 #include <QDir>
@@ -23,10 +24,10 @@ void Vurodo::loadSettings()
 {
     // Whatever is wrong with the file, start-up goes on with the fields'
     // initial values and without a message.
-    const QString path = settingsPath(services_.settingsDir);
     // A save killed in its last step leaves its new content under the
     // pending name; it is never read, only cleared away.
-    QFile::remove(pendingFileName(path));
+    clearPendingFiles(settingsPath(services_.settingsDir));
+    const QString path = startup::settingsFileToRead(services_.settingsDir, services_.settingsFallbackDir);
     // Only a plain file is read: a directory of that name cannot be, and a
     // pipe or device would wait or never end.
     if (!QFileInfo(path).isFile())

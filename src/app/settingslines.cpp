@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <optional>
 
 namespace settingslines {
 
@@ -35,6 +36,36 @@ QString valueOf(Rule rule, const QString &text)
 bool isLineEnd(char c)
 {
     return c == '\n' || c == '\r';
+}
+
+// The byte of the Western 8-bit code page for c, or -1 when it has none (the
+// five unassigned bytes count as their control characters, as on reading).
+int westernByte(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < 32; ++i) {
+        if (western80[i] == u)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
+// The line in the Western code page, or nothing when a character does not
+// fit it or the bytes would be read back as UTF-8 text of other characters.
+std::optional<QByteArray> westernLine(const QString &line)
+{
+    QByteArray bytes(line.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const int b = westernByte(line[i]);
+        if (b < 0)
+            return std::nullopt;
+        bytes[i] = static_cast<char>(b);
+    }
+    if (decodeLine(bytes) != line)
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace
@@ -100,13 +131,25 @@ Values read(QByteArrayView bytes)
 
 QByteArray write(const Values &values)
 {
-    QByteArray out;
-    for (const QString &value : values) {
-        QString line = value;
-        line.replace(u'\r', u' ').replace(u'\n', u' ');
-        out += line.toUtf8();
-        out += "\r\n";
+    std::array<QString, LineCount> lines;
+    for (int n = 0; n < LineCount; ++n)
+        lines[n] = QString(values[n]).replace(u'\r', u' ').replace(u'\n', u' ');
+    // Older installations read the file in the Western code page only, so
+    // it is kept whenever it can hold the whole file.
+    QByteArray western;
+    for (const QString &line : lines) {
+        const std::optional<QByteArray> bytes = westernLine(line);
+        if (!bytes) {
+            western.clear();
+            break;
+        }
+        western += *bytes + "\r\n";
     }
+    if (!western.isEmpty())
+        return western;
+    QByteArray out;
+    for (const QString &line : lines)
+        out += line.toUtf8() + "\r\n";
     return out;
 }
 

@@ -73,8 +73,10 @@ QString decodeLine(QByteArrayView bytes);
 // Whether a line ticks its mirror box.
 bool isTicked(const QString &line);
 
-// The file's bytes: every value in UTF-8 followed by CR LF. A line break
-// inside a value becomes a blank, so that it cannot shift the lines after it.
+// The file's bytes: every value followed by CR LF, in the Western 8-bit code
+// page when every character fits it (and reads back the same), else all in
+// UTF-8. A line break inside a value becomes a blank, so that it cannot
+// shift the lines after it.
 QByteArray write(const Values &values);
 
 } // namespace settingslines

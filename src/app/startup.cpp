@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -117,6 +118,16 @@ QString settingsDirectoryFor(const QString &exeDir)
                            QStringLiteral("/tavor-vurodo");
     QDir().mkpath(config);
     return config;
+}
+
+QString settingsFileToRead(const QString &saveDir, const QString &fallbackDir)
+{
+    const QString own = QDir(saveDir).filePath(QStringLiteral("kumite.tvr"));
+    // Whatever has the name, even a broken link, is the operator's own.
+    struct stat st {};
+    if (fallbackDir.isEmpty() || ::lstat(QFile::encodeName(own).constData(), &st) == 0)
+        return own;
+    return QDir(fallbackDir).filePath(QStringLiteral("kumite.tvr"));
 }
 
 QString settingsDirectory()

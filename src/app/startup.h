@@ -39,5 +39,10 @@ std::unique_ptr<SoundPlayer> makeSoundPlayer();
 QString settingsDirectory();
 // The same for an executable in exeDir.
 QString settingsDirectoryFor(const QString &exeDir);
+// The settings file read at start-up: the one in saveDir, where "Save"
+// writes, when there is one, else the one in fallbackDir (beside the
+// program), so that a file put there for everyone counts until the operator
+// saves their own.
+QString settingsFileToRead(const QString &saveDir, const QString &fallbackDir);
 
 } // namespace startup

@@ -41,6 +41,9 @@ struct VurodoServices {
     // The program's own settings beyond kumite.tvr; absent in tests that do
     // not need them.
     Preferences *preferences = nullptr;
+    // Read from while settingsDir holds no settings file yet (the program's
+    // own folder); empty for none.
+    QString settingsFallbackDir = {};
 };
 
 // The operator's control window. It holds every control of a match and, in

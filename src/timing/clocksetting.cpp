@@ -6,6 +6,15 @@
 #include "timing/clockdigits.h"
 
 #include <QTimer>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr qsizetype maxMinutesDigits = 2;
+constexpr qsizetype maxSecondsDigits = 3;
+
+} // namespace
 
 void Vurodo::loadClock(const ClockTexts &t)
 {
@@ -62,11 +71,17 @@ bool Vurodo::numberKeyFilter(QChar key)
 
 // Pasted or dropped text passes no key filter: whatever is not a digit is
 // taken out again at once, without a message, and the cursor stays after
-// the same digits.
+// the same digits. The match time entries hold no more digits than the
+// clock can use (two for minutes, three for seconds such as "150"); of new
+// digits that would make them longer, only those that fit stay.
 void Vurodo::guardNumberEntries()
 {
-    for (DesignTextEntry *entry : {Text1, Text5, Text6}) {
-        connect(entry, &QLineEdit::textEdited, this, [entry](const QString &text) {
+    const std::pair<DesignTextEntry *, qsizetype> entries[] = {
+        {Text1, -1}, {Text5, maxMinutesDigits}, {Text6, maxSecondsDigits}};
+    for (const auto &guarded : entries) {
+        DesignTextEntry *entry = guarded.first;
+        const qsizetype most = guarded.second;
+        connect(entry, &QLineEdit::textEdited, this, [entry, most](const QString &text) {
             QString digits;
             int cursor = 0;
             for (qsizetype i = 0; i < text.size(); ++i) {
@@ -75,6 +90,14 @@ void Vurodo::guardNumberEntries()
                 digits += text[i];
                 if (i < entry->cursorPosition())
                     ++cursor;
+            }
+            // What was just typed or pasted lies before the cursor.
+            if (most >= 0 && digits.size() > most) {
+                const qsizetype drop = std::min<qsizetype>(digits.size() - most, cursor);
+                digits.remove(cursor - drop, drop);
+                cursor -= static_cast<int>(drop);
+                digits.truncate(most);
+                cursor = std::min(cursor, static_cast<int>(most));
             }
             if (digits == text)
                 return;

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 #include <csignal>
+#include <grp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -70,14 +71,36 @@ private:
 };
 
 // The window of a fixture whose settings folder is another one.
-std::unique_ptr<Vurodo> windowIn(WindowFixture &f, const QString &dir)
+std::unique_ptr<Vurodo> windowIn(WindowFixture &f, const QString &dir, const QString &fallbackDir = {})
 {
     VurodoServices services;
     services.sound = &f.sound;
     services.dialogs = &f.dialogs;
     services.settingsDir = dir;
+    services.settingsFallbackDir = fallbackDir;
     return std::make_unique<Vurodo>(services);
 }
+
+QByteArray settingsWithGap(const char *gap)
+{
+    return QByteArray("\r\n\r\n1\r\n1\r\n1\r\n") + gap + "\r\n\r\n\r\n";
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+struct stat statOf(const QString &path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+constexpr uid_t nobodyId = 65534;
 
 // Two complete files of different length; any other content is torn.
 QByteArray saveLoopContent(bool longOne)
@@ -87,6 +110,27 @@ QByteArray saveLoopContent(bool longOne)
     v[settingslines::WarningSound] = longOne ? QString(3000, u'w') : QString();
     v[settingslines::MirrorInternal] = longOne ? QStringLiteral("1") : QString();
     return settingslines::write(v);
+}
+
+// The helper role of this program as another user: one save, exit status 0
+// when it succeeded, 1 when it failed.
+int saveAs(const char *uid, const char *path)
+{
+    const auto id = static_cast<uid_t>(std::atoi(uid));
+    if (::setgroups(0, nullptr) != 0 || ::setgid(id) != 0 || ::setuid(id) != 0)
+        return 2;
+    return replaceFile(QFile::decodeName(path), "new\r\n") ? 0 : 1;
+}
+
+// The helper role of this program: a number of saves, then the number that
+// failed as exit status.
+int saveTimes(const char *times, const char *path)
+{
+    const QString file = QFile::decodeName(path);
+    int failed = 0;
+    for (int n = std::atoi(times); n > 0; --n)
+        failed += replaceFile(file, saveLoopContent(n % 2 == 0)) ? 0 : 1;
+    return std::min(failed, 255);
 }
 
 // The helper role of this program: saves the two contents in turn, for ever,
@@ -120,6 +164,16 @@ private slots:
     void saveOverDirectoryOfThatName_saysError();
     void saveKilledMidway_neverLeavesTornOrTemporaryFile();
     void settingsDirectory_fallsBackToConfigWhenExecutableFolderReadOnly();
+    void startUp_readsOwnFileElseTheOneBesideTheProgram_data();
+    void startUp_readsOwnFileElseTheOneBesideTheProgram();
+    void saveOntoFileWithoutWritePermission_saysErrorAndKeepsIt();
+    void save_keepsModeAndOwnerOfTheFile_data();
+    void save_keepsModeAndOwnerOfTheFile();
+    void saveOntoAnotherUsersSharedFile_keepsItsOwner();
+    void saveThroughLink_writesItsTargetAndKeepsTheLink_data();
+    void saveThroughLink_writesItsTargetAndKeepsTheLink();
+    void saveFromTwoProgramsAtOnce_neverFails();
+    void startUp_clearsPendingFilesOnlyOfSavesNoLongerRunning();
 };
 
 void TestSettings::startUp_putsEachLineIntoItsField()
@@ -385,13 +439,16 @@ void TestSettings::saveKilledMidway_neverLeavesTornOrTemporaryFile()
         // The complete content waits under its pending name only between two
         // system calls; a save killed right there leaves it, and the next
         // start-up (or save) clears it away.
-        if (names.removeAll(QFileInfo(pendingFileName(path)).fileName()) > 0) {
+        const QStringList pendingNames = names.filter(QRegularExpression("^kumite\\.tvr\\.saving\\."));
+        if (!pendingNames.isEmpty()) {
             ++pendingLeft;
-            const QByteArray pending = fileBytes(pendingFileName(path));
+            QCOMPARE(pendingNames.size(), 1);
+            const QByteArray pending = fileBytes(dir.filePath(pendingNames[0]));
             QVERIFY(pending == shortOne || pending == longOne);
+            names.removeAll(pendingNames[0]);
             WindowFixture f;
             auto w = windowIn(f, dir.path());
-            QVERIFY(!QFile::exists(pendingFileName(path)));
+            QVERIFY(!QFile::exists(dir.filePath(pendingNames[0])));
         }
         QCOMPARE(names, QStringList{"kumite.tvr"});
     }
@@ -418,10 +475,226 @@ void TestSettings::settingsDirectory_fallsBackToConfigWhenExecutableFolderReadOn
     QVERIFY(QFileInfo(chosen).isDir());
 }
 
+void TestSettings::startUp_readsOwnFileElseTheOneBesideTheProgram_data()
+{
+    QTest::addColumn<QString>("own");    // in the folder "Save" writes to
+    QTest::addColumn<QString>("beside"); // beside the program
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("neither: defaults") << "none"
+                                       << "none"
+                                       << "8";
+    QTest::newRow("only the file beside the program") << "none"
+                                                      << "12"
+                                                      << "12";
+    QTest::newRow("only the operator's own") << "5"
+                                             << "none"
+                                             << "5";
+    QTest::newRow("both: the operator's own wins") << "5"
+                                                   << "12"
+                                                   << "5";
+    QTest::newRow("own name taken by a folder: defaults") << "folder"
+                                                          << "12"
+                                                          << "8";
+}
+
+void TestSettings::startUp_readsOwnFileElseTheOneBesideTheProgram()
+{
+    QFETCH(QString, own);
+    QFETCH(QString, beside);
+    QFETCH(QString, shown);
+    QTemporaryDir config, program;
+    const QString ownFile = config.filePath("kumite.tvr");
+    const QString besideFile = program.filePath("kumite.tvr");
+    if (own == "folder")
+        QVERIFY(QDir(config.path()).mkdir("kumite.tvr"));
+    else if (own != "none")
+        writeFile(ownFile, settingsWithGap(qPrintable(own)));
+    if (beside != "none")
+        writeFile(besideFile, settingsWithGap(qPrintable(beside)));
+    const QByteArray besideBefore = fileBytes(besideFile);
+
+    WindowFixture f;
+    auto w = windowIn(f, config.path(), program.path());
+    QCOMPARE(w->kumscore->text(), shown);
+    QVERIFY(f.dialogs.messages.isEmpty());
+    if (own == "folder")
+        return;
+
+    // Save writes the operator's own file only, which the next start reads.
+    w->kumscore->setText("3");
+    w->saveSettings();
+    QCOMPARE(f.dialogs.messages.last().text, QStringLiteral("Ini-file saved"));
+    QCOMPARE(fileBytes(ownFile), settingsWithGap("3"));
+    QCOMPARE(fileBytes(besideFile), besideBefore);
+    WindowFixture again;
+    QCOMPARE(windowIn(again, config.path(), program.path())->kumscore->text(), QStringLiteral("3"));
+}
+
+void TestSettings::saveOntoFileWithoutWritePermission_saysErrorAndKeepsIt()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kumite.tvr");
+    const QByteArray old = settingsWithGap("12");
+    writeFile(path, old);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    if (::geteuid() != 0) {
+        WindowFixture f;
+        auto w = windowIn(f, dir.path());
+        w->saveSettings();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("Error saving"));
+    } else {
+        // Root writes any file; the save is made by a normal user that owns
+        // the file and its folder.
+        for (const QString &p : {dir.path(), path})
+            QCOMPARE(::chown(QFile::encodeName(p).constData(), nobodyId, nobodyId), 0);
+        QProcess saver;
+        saver.start(QCoreApplication::applicationFilePath(), {"--save-as", QString::number(nobodyId), path});
+        QVERIFY(saver.waitForFinished(10000));
+        QVERIFY2(saver.exitCode() != 2, "cannot become a normal user");
+        QCOMPARE(saver.exitCode(), 1);
+        QCOMPARE(statOf(path).st_uid, nobodyId);
+    }
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(statOf(path).st_mode & 07777, mode_t(0444));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"kumite.tvr"});
+}
+
+void TestSettings::save_keepsModeAndOwnerOfTheFile_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherOwner");
+    QTest::newRow("private to its owner") << 0600 << false;
+    QTest::newRow("group may write") << 0664 << false;
+    QTest::newRow("another user's file, saved by root") << 0640 << true;
+}
+
+void TestSettings::save_keepsModeAndOwnerOfTheFile()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, otherOwner);
+    if (otherOwner && ::geteuid() != 0)
+        QSKIP("only root can make a file of another user");
+    WindowFixture f;
+    f.writeSettings(settingsWithGap("12"));
+    const QByteArray path = QFile::encodeName(f.settingsFile());
+    QCOMPARE(::chmod(path.constData(), static_cast<mode_t>(mode)), 0);
+    if (otherOwner)
+        QCOMPARE(::chown(path.constData(), nobodyId, nobodyId), 0);
+    const struct stat before = statOf(f.settingsFile());
+
+    Vurodo &w = f.create();
+    w.kumscore->setText("3");
+    w.saveSettings();
+    QCOMPARE(f.dialogs.messages.last().text, QStringLiteral("Ini-file saved"));
+    QCOMPARE(fileBytes(f.settingsFile()), settingsWithGap("3"));
+    const struct stat after = statOf(f.settingsFile());
+    QCOMPARE(after.st_mode & 07777, mode_t(mode));
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+}
+
+void TestSettings::saveOntoAnotherUsersSharedFile_keepsItsOwner()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to make files of two other users");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kumite.tvr");
+    writeFile(path, settingsWithGap("12"));
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), nobodyId, nobodyId), 0);
+    constexpr uid_t otherUser = 54321;
+    QProcess saver;
+    saver.start(QCoreApplication::applicationFilePath(), {"--save-as", QString::number(otherUser), path});
+    QVERIFY(saver.waitForFinished(10000));
+    QCOMPARE(saver.exitCode(), 0);
+    QCOMPARE(fileBytes(path), QByteArray("new\r\n"));
+    QCOMPARE(statOf(path).st_uid, nobodyId);
+    QCOMPARE(statOf(path).st_gid, nobodyId);
+    QCOMPARE(statOf(path).st_mode & 07777, mode_t(0666));
+}
+
+void TestSettings::saveThroughLink_writesItsTargetAndKeepsTheLink_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("target"); // relative to the folder that holds both
+    QTest::newRow("relative link into a subfolder") << "shared/real.tvr"
+                                                    << "shared/real.tvr";
+    QTest::newRow("link to a link") << "chain.tvr"
+                                    << "shared/real.tvr";
+    QTest::newRow("link to a file not there yet") << "shared/new.tvr"
+                                                  << "shared/new.tvr";
+}
+
+void TestSettings::saveThroughLink_writesItsTargetAndKeepsTheLink()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    WindowFixture f;
+    QDir dir(f.dir.path());
+    QVERIFY(dir.mkdir("shared"));
+    writeFile(dir.filePath("shared/real.tvr"), settingsWithGap("12"));
+    QVERIFY(QFile::link("shared/real.tvr", dir.filePath("chain.tvr")));
+    QVERIFY(QFile::link(link, f.settingsFile()));
+    const QByteArray targetBefore = fileBytes(dir.filePath(target));
+
+    Vurodo &w = f.create();
+    QCOMPARE(w.kumscore->text(), targetBefore.isEmpty() ? QStringLiteral("8") : QStringLiteral("12"));
+    w.kumscore->setText("3");
+    w.saveSettings();
+    QCOMPARE(f.dialogs.messages.last().text, QStringLiteral("Ini-file saved"));
+    QCOMPARE(QFileInfo(f.settingsFile()).symLinkTarget(), dir.filePath(link));
+    QVERIFY(QFileInfo(dir.filePath(target)).isFile() && !QFileInfo(dir.filePath(target)).isSymLink());
+    QCOMPARE(fileBytes(dir.filePath(target)), settingsWithGap("3"));
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"chain.tvr", "kumite.tvr", "shared"}));
+}
+
+void TestSettings::saveFromTwoProgramsAtOnce_neverFails()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kumite.tvr");
+    constexpr int saves = 400;
+    QProcess first, second;
+    for (QProcess *p : {&first, &second})
+        p->start(QCoreApplication::applicationFilePath(), {"--save-times", QString::number(saves), path});
+    for (QProcess *p : {&first, &second}) {
+        QVERIFY(p->waitForFinished(120000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0); // saves that failed
+    }
+    const QByteArray now = fileBytes(path);
+    QVERIFY(now == saveLoopContent(true) || now == saveLoopContent(false));
+}
+
+void TestSettings::startUp_clearsPendingFilesOnlyOfSavesNoLongerRunning()
+{
+    pid_t gone = 4194000;
+    while (::kill(gone, 0) == 0 || errno != ESRCH)
+        ++gone;
+    const pid_t running = ::getppid(); // the test's parent outlives it
+    WindowFixture f;
+    const QString base = f.settingsFile() + ".saving";
+    const QStringList left{base, base + "." + QString::number(gone), pendingFileName(f.settingsFile())};
+    const QString stillSaving = base + "." + QString::number(running);
+    for (const QString &p : left + QStringList{stillSaving})
+        writeFile(p, "pending");
+    f.create();
+    for (const QString &p : left)
+        QVERIFY2(!QFile::exists(p), qPrintable(p));
+    QVERIFY(QFile::exists(stillSaving));
+}
+
 int main(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], "--save-loop") == 0)
         return saveLoop(argv[2]);
+    if (argc == 4 && qstrcmp(argv[1], "--save-as") == 0)
+        return saveAs(argv[2], argv[3]);
+    if (argc == 4 && qstrcmp(argv[1], "--save-times") == 0)
+        return saveTimes(argv[2], argv[3]);
     QApplication app(argc, argv);
     TestSettings test;
     return QTest::qExec(&test, argc, argv);

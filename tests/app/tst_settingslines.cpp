@@ -31,6 +31,8 @@ private slots:
     void readOversizedInput_keepsDefaultsForWhatRunsPastTheCap_data();
     void readOversizedInput_keepsDefaultsForWhatRunsPastTheCap();
     void write_givesEightLinesWithCrLfExactlyAsHeld();
+    void write_choosesWesternCodePageWhenEveryCharacterFits_data();
+    void write_choosesWesternCodePageWhenEveryCharacterFits();
     void write_thenRead_givesSameValues_data();
     void write_thenRead_givesSameValues();
 };
@@ -143,8 +145,35 @@ void TestSettingsLines::write_givesEightLinesWithCrLfExactlyAsHeld()
     // A line break inside a value would shift every later line.
     QCOMPARE(write(values({"a\nb", "c\r\nd", "1", "1", "1", "8", "", ""})),
              QByteArray("a b\r\nc  d\r\n1\r\n1\r\n1\r\n8\r\n\r\n\r\n"));
-    QVERIFY(write(values({u"/m\u00fcller/\u20ac.wav"_qs, "", "1", "1", "1", "8", "", ""}))
-                .startsWith("/m\xc3\xbcller/\xe2\x82\xac.wav\r\n"));
+}
+
+void TestSettingsLines::write_choosesWesternCodePageWhenEveryCharacterFits_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("e acute") << u"\u00e9.wav"_qs << "" << QByteArray("\xe9.wav\r\n\r\n");
+    QTest::newRow("euro sign and u umlaut, 0x80 block")
+        << u"/m\u00fcller/\u20ac.wav"_qs << u"\u2019"_qs << QByteArray("/m\xfcller/\x80.wav\r\n\x92\r\n");
+    QTest::newRow("one character outside the code page turns the whole file to UTF-8")
+        << u"\u00e9.wav"_qs << u"\u03a9.wav"_qs << QByteArray("\xc3\xa9.wav\r\n\xce\xa9.wav\r\n");
+    QTest::newRow("U+0080 has no byte of its own") << u"\u0080"_qs << "" << QByteArray("\xc2\x80\r\n\r\n");
+    // These two characters are, byte for byte, the UTF-8 of one "e acute"
+    // and would come back as that.
+    QTest::newRow("code page bytes that read as UTF-8")
+        << u"\u00c3\u00a9"_qs << "" << QByteArray("\xc3\x83\xc2\xa9\r\n\r\n");
+}
+
+void TestSettingsLines::write_choosesWesternCodePageWhenEveryCharacterFits()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QByteArray, expected);
+    const Values v = values({first, second, "1", "1", "1", "8", "", ""});
+    const QByteArray bytes = write(v);
+    QCOMPARE(bytes.left(expected.size()), expected);
+    QCOMPARE(bytes.mid(expected.size()), QByteArray("1\r\n1\r\n1\r\n8\r\n\r\n\r\n"));
+    QCOMPARE(listOf(read(bytes)), listOf(v));
 }
 
 void TestSettingsLines::write_thenRead_givesSameValues_data()

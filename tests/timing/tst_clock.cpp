@@ -142,6 +142,8 @@ private slots:
     void numberEntry_filtersTypedKeys_data();
     void numberEntry_filtersTypedKeys();
     void pasteIntoNumberEntry_keepsOnlyDigits();
+    void longNumbersInTimeEntries_keepClockWithinItsLabels_data();
+    void longNumbersInTimeEntries_keepClockWithinItsLabels();
     void resetTime_loadsSettingOnBothWindows_data();
     void resetTime_loadsSettingOnBothWindows();
     void resetTimeWhileRunningAfterWarning_stopsAndTurnsBoardBlack();
@@ -453,6 +455,84 @@ void ClockTest::pasteIntoNumberEntry_keepsOnlyDigits()
     QCOMPARE(w.Text6->text(), QStringLiteral("451"));
     QCOMPARE(w.Text6->cursorPosition(), 2);
     QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+void ClockTest::longNumbersInTimeEntries_keepClockWithinItsLabels_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("before"); // its text, the cursor at the end
+    QTest::addColumn<int>("cursor");     // where the new text goes
+    QTest::addColumn<bool>("paste");     // else typed
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("other");   // the other entry's text
+    QTest::addColumn<QString>("after");   // the entry's text
+    QTest::addColumn<QString>("display"); // after "Reset time"
+    const QString digits20(20, u'9');
+    const QString digits300(300, u'9');
+    QTest::newRow("20 digits typed into seconds") << "Text6"
+                                                  << "" << 0 << false << digits20 << "1"
+                                                  << "999"
+                                                  << "17:39";
+    QTest::newRow("20 digits pasted into seconds") << "Text6"
+                                                   << "" << 0 << true << digits20 << "1"
+                                                   << "999"
+                                                   << "17:39";
+    QTest::newRow("300 digits typed into minutes, seconds 100") << "Text5"
+                                                                << "" << 0 << false << digits300 << "100"
+                                                                << "99"
+                                                                << "99:59";
+    QTest::newRow("300 digits pasted into minutes, seconds 100") << "Text5"
+                                                                 << "" << 0 << true << digits300 << "100"
+                                                                 << "99"
+                                                                 << "99:59";
+    QTest::newRow("300 digits pasted into minutes, seconds 30") << "Text5"
+                                                                << "" << 0 << true << digits300 << "30"
+                                                                << "99"
+                                                                << "99:30";
+    QTest::newRow("digit typed into a full entry is dropped") << "Text6"
+                                                              << "150" << 1 << false << "7"
+                                                              << "1"
+                                                              << "150"
+                                                              << "3:30";
+    QTest::newRow("paste in the middle keeps what fits") << "Text6"
+                                                         << "1" << 0 << true << "2 3 4 5"
+                                                         << "1"
+                                                         << "231"
+                                                         << "4:51";
+}
+
+void ClockTest::longNumbersInTimeEntries_keepClockWithinItsLabels()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, other);
+    QFETCH(QString, after);
+    QFETCH(QString, display);
+    WindowFixture f;
+    Vurodo &w = f.create();
+    DesignTextEntry *typedInto = entry == "Text5" ? w.Text5 : w.Text6;
+    (entry == "Text5" ? w.Text6 : w.Text5)->setText(other);
+    typedInto->setText(before);
+    typedInto->setFocus();
+    typedInto->setCursorPosition(cursor);
+    if (paste) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::sendKeyEvent(QTest::Click, typedInto, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(typedInto, input);
+    }
+    QCOMPARE(typedInto->text(), after);
+    w.Command5->click();
+    QCOMPARE(shown(w), display);
+    QCOMPARE(boardShown(w), display);
+    // The clock goes on from there, one second at a time.
+    w.tijdd->click();
+    QCOMPARE(boardShown(w), shown(w));
+    QVERIFY(shown(w) != display);
+    QVERIFY(shown(w).size() <= 5);
 }
 
 void ClockTest::resetTime_loadsSettingOnBothWindows_data()

@@ -63,6 +63,10 @@ void ClockDigitsTest::stepUp_carriesIntoTensAndMinutes_data()
     QTest::newRow("tens above five 0:69") << ClockDigits{0, 6, 9} << ClockDigits{0, 7, 0};
     QTest::newRow("from zero 0:00") << ClockDigits{0, 0, 0} << ClockDigits{0, 0, 1};
     QTest::newRow("back to warning 0:14") << ClockDigits{0, 1, 4} << ClockDigits{0, 1, 5};
+    QTest::newRow("last minute the labels show 98:59") << ClockDigits{98, 5, 9} << ClockDigits{99, 0, 0};
+    QTest::newRow("99:59 is the most, it stays") << ClockDigits{99, 5, 9} << ClockDigits{99, 5, 9};
+    QTest::newRow("0:99 as typed stays, a tens digit of 10 cannot show")
+        << ClockDigits{0, 9, 9} << ClockDigits{0, 9, 9};
 }
 
 void ClockDigitsTest::stepUp_carriesIntoTensAndMinutes()
@@ -114,6 +118,25 @@ void ClockDigitsTest::clockFromSetting_givesLabelTexts_data()
                                               << "120" << ClockTexts{"2", "0", "0"};
     QTest::newRow("empty minutes with long seconds") << ""
                                                      << "100" << ClockTexts{"1", "4", "0"};
+    QTest::newRow("most the labels show 99 and 59") << "99"
+                                                    << "59" << ClockTexts{"99", "5", "9"};
+    QTest::newRow("99 and 60 as typed") << "99"
+                                        << "60" << ClockTexts{"99", "6", "0"};
+    QTest::newRow("seconds carrying to 99:59") << "98"
+                                               << "119" << ClockTexts{"99", "5", "9"};
+    QTest::newRow("seconds carrying past 99:59") << "99"
+                                                 << "100" << ClockTexts{"99", "5", "9"};
+    QTest::newRow("20 digits of seconds") << "1" << QString(20, u'9') << ClockTexts{"99", "5", "9"};
+    QTest::newRow("300 digits of minutes, seconds 100")
+        << QString(300, u'9') << "100" << ClockTexts{"99", "5", "9"};
+    QTest::newRow("400 digits of minutes, seconds 100")
+        << QString(400, u'9') << "100" << ClockTexts{"99", "5", "9"};
+    QTest::newRow("300 digits of minutes, seconds 30")
+        << QString(300, u'9') << "30" << ClockTexts{"99", "5", "9"};
+    QTest::newRow("300 digits of minutes, seconds 5")
+        << QString(300, u'9') << "5" << ClockTexts{"99", "5", "9"};
+    QTest::newRow("long minutes text of a small number") << "0007"
+                                                         << "30" << ClockTexts{"7", "3", "0"};
 }
 
 void ClockDigitsTest::clockFromSetting_givesLabelTexts()

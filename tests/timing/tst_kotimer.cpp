@@ -18,6 +18,9 @@ private slots:
     void koTick_withScoreboardRebuilt_keepsClockShownThere();
     void koTick_late_schedulesNextSecondAgainstTrueTime_data();
     void koTick_late_schedulesNextSecondAgainstTrueTime();
+    void everyButtonInSight_isUncovered();
+    void koTimerButtonUnderPanel_takesNoKeysUntilStop_data();
+    void koTimerButtonUnderPanel_takesNoKeysUntilStop();
 };
 
 namespace {
@@ -29,6 +32,69 @@ void ticks(Vurodo &w, int n)
 }
 
 } // namespace
+
+// Labels and frames laid out near buttons must not count as covering them,
+// or ordinary buttons would stop taking keys.
+void tst_KoTimer::everyButtonInSight_isUncovered()
+{
+    Scenario s;
+    Vurodo &w = s.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    int seen = 0;
+    for (MyButton *b : w.findChildren<MyButton *>()) {
+        if (!b->isVisible() || !w.rect().contains(b->mapTo(&w, b->rect().center())))
+            continue;
+        ++seen;
+        QVERIFY2(!b->isCovered(), qPrintable(b->objectName()));
+    }
+    QVERIFY(seen > 10);
+}
+
+void tst_KoTimer::koTimerButtonUnderPanel_takesNoKeysUntilStop_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("space at 04") << 4 << int(Qt::Key_Space) << "04";
+    QTest::newRow("enter at 04") << 4 << int(Qt::Key_Return) << "04";
+    QTest::newRow("keypad enter at 04") << 4 << int(Qt::Key_Enter) << "04";
+    QTest::newRow("space after 10") << 10 << int(Qt::Key_Space) << "10";
+    QTest::newRow("enter after 10") << 10 << int(Qt::Key_Return) << "10";
+}
+
+void tst_KoTimer::koTimerButtonUnderPanel_takesNoKeysUntilStop()
+{
+    QFETCH(int, seconds);
+    QFETCH(int, key);
+    QFETCH(QString, shown);
+    Scenario s;
+    Vurodo &w = s.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(!w.Command11->isCovered());
+
+    QTest::mouseClick(w.Command11, Qt::LeftButton);
+    QVERIFY(w.Timer2->isActive());
+    // Whether or not the click left the focus on it.
+    w.Command11->setFocus();
+    ticks(w, seconds);
+    const bool counting = w.Timer2->isActive();
+    QVERIFY(w.Command11->isCovered());
+    QTest::keyClick(w.Command11, Qt::Key(key));
+    QCOMPARE(w.Label20->text(), shown);
+    QCOMPARE(w.kb().label1(14)->text(), shown);
+    QCOMPARE(w.Timer2->isActive(), counting);
+
+    // Once "Stop" has put the clock panel back, the key starts a new count.
+    QTest::mouseClick(w.Command15, Qt::LeftButton);
+    QVERIFY(!w.Command11->isCovered());
+    w.Command11->setFocus();
+    QTest::keyClick(w.Command11, Qt::Key(key));
+    QVERIFY(w.Timer2->isActive());
+    QCOMPARE(w.Label20->text(), QStringLiteral("00"));
+    w.Timer2->stop();
+}
 
 void tst_KoTimer::ko_whileClockRuns_stopsClockAndCoversClockPanel()
 {
