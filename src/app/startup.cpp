@@ -108,11 +108,23 @@ std::unique_ptr<SoundPlayer> makeSoundPlayer()
     return std::make_unique<AudioSignalPlayer>();
 }
 
+bool isSystemFolder(const QString &dir)
+{
+    const QString path = QDir(dir).canonicalPath();
+    for (const char *prefix : {"/usr", "/opt", "/bin", "/sbin"}) {
+        const QString p = QString::fromLatin1(prefix);
+        if (path == p || path.startsWith(p + u'/'))
+            return true;
+    }
+    return false;
+}
+
 QString settingsDirectoryFor(const QString &exeDir)
 {
     // A copy run from its build or unpacked folder keeps its settings beside
-    // it; an installed copy under a system prefix cannot write there.
-    if (::access(QFile::encodeName(exeDir).constData(), W_OK) == 0)
+    // it; an installed copy under a system prefix keeps them in the user's
+    // config folder, also when run by root, who could write beside it.
+    if (!isSystemFolder(exeDir) && ::access(QFile::encodeName(exeDir).constData(), W_OK) == 0)
         return exeDir;
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                            QStringLiteral("/tavor-vurodo");

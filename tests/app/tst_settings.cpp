@@ -462,6 +462,14 @@ void TestSettings::settingsDirectory_fallsBackToConfigWhenExecutableFolderReadOn
 {
     QTemporaryDir writable;
     QCOMPARE(startup::settingsDirectoryFor(writable.path()), writable.path());
+    {
+        // An installed copy never writes beside itself, even for root.
+        QTemporaryDir home;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+        const QString installed = startup::settingsDirectoryFor(QStringLiteral("/usr/bin"));
+        qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(installed, home.filePath("tavor-vurodo"));
+    }
 
     TmpfsMount fs("size=16k");
     if (!fs.mounted())
