@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "timing/sound/audiosignalplayer.h"
+#include "timing/sound/helpersignalplayer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,7 +49,7 @@ std::optional<QString> displayProblem()
 
 std::unique_ptr<SoundPlayer> makeSoundPlayer()
 {
-    return std::make_unique<AudioSignalPlayer>();
+    return std::make_unique<HelperSignalPlayer>();
 }
 
 QString settingsDirectoryFor(const QString &exeDir)
