@@ -1,6 +1,6 @@
 // The program's player tells when signals cannot sound as they should, and
-// comes back by itself: a sound server that appears, or comes back, after
-// start-up is used from the next signal on.
+// comes back by itself: a sound server that appears, comes back or answers
+// again after start-up is used from the next signal on.
 
 #include "pulsenullsink.h"
 #include "signalanalysis.h"
@@ -83,6 +83,18 @@ void TestSoundRecovery::soundComesBackWithServer()
         const Clock::time_point called = Clock::now();
         player.play(SignalKind::Warning, QString());
         QTRY_VERIFY_WITH_TIMEOUT(heard(server, called, SignalTone::kWarningFrequency), 5000);
+        QTRY_VERIFY(player.health().ok());
+
+        // A server that stops answering holds up the sound output, which is
+        // then given up; once the server is back, the next signal sounds.
+        QTest::qWait(500);
+        server.freeze(true);
+        player.play(SignalKind::End, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(player.health().noOutput, 8000);
+        server.freeze(false);
+        const Clock::time_point thawed = Clock::now();
+        player.play(SignalKind::Warning, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(heard(server, thawed, SignalTone::kWarningFrequency), 5000);
         QTRY_VERIFY(player.health().ok());
     }
 
