@@ -102,10 +102,12 @@ void TestSoundRecovery::soundComesBackWithServer()
     player.play(SignalKind::End, QString());
     QTRY_VERIFY_WITH_TIMEOUT(player.health().noOutput, 8000);
 
-    // A new one comes up: the next signal sounds there.
+    // A new one comes up: it shows without a signal, and the next signal
+    // sounds there.
     PulseNullSink again;
     QString error;
     QVERIFY2(again.start(&error), qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(player.health().ok(), 10000);
     const Clock::time_point called = Clock::now();
     player.play(SignalKind::End, QString());
     QTRY_VERIFY_WITH_TIMEOUT(heard(again, called, SignalTone::kEndFrequency), 5000);

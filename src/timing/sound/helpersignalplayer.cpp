@@ -25,6 +25,11 @@ using namespace std::chrono_literals;
 // counts as stuck. Starting is about 0.1 s and a signal file a few ms; a
 // sound server that has locked up holds the helper for 30 s.
 constexpr auto kAnswerTime = 3s;
+// While signals cannot sound, a fresh helper looks for an output this often,
+// so that a speaker plugged in or a server started late shows as soon as it
+// is there, not only at the next signal. Starting one costs some 50 ms of
+// processor time.
+constexpr auto kProbeInterval = 5s;
 
 } // namespace
 
@@ -40,12 +45,7 @@ public:
         start();
         while (!m_player.m_stopping.load()) {
             pollfd fds[2] = {{m_player.m_wakeFd, POLLIN, 0}, {m_helper ? m_helper->fd() : -1, POLLIN, 0}};
-            int timeoutMs = -1;
-            if (m_deadline) {
-                const auto left = std::chrono::ceil<std::chrono::milliseconds>(*m_deadline - Clock::now());
-                timeoutMs = int(std::max<qint64>(left.count(), 0));
-            }
-            ::poll(fds, 2, timeoutMs);
+            ::poll(fds, 2, msUntil(m_helper ? m_deadline : m_nextProbe));
             if (m_player.m_stopping.load())
                 break;
             if (fds[0].revents) {
@@ -55,12 +55,19 @@ public:
             if (m_helper && fds[1].revents)
                 readHelper();
             if (m_helper && m_deadline && Clock::now() >= *m_deadline) {
-                qCWarning(lcSoundLink,
-                          "The sound output stopped answering; it is replaced at the next signal");
+                qCWarning(lcSoundLink, "The sound output stopped answering; a fresh one takes over");
                 giveUp();
             }
             if (const std::unique_ptr<SignalRequest> request = m_player.m_requests->take())
                 send(helperprotocol::Play{request->tag, request->kind, request->fileName}, false);
+            if (m_helper || !m_health.noOutput)
+                m_nextProbe.reset();
+            else if (!m_nextProbe)
+                m_nextProbe = Clock::now() + kProbeInterval;
+            else if (Clock::now() >= *m_nextProbe) {
+                m_nextProbe.reset();
+                start();
+            }
         }
         // Killed, not asked: a helper stuck in the audio library would not
         // answer anyway.
@@ -68,6 +75,14 @@ public:
     }
 
 private:
+    static int msUntil(const std::optional<Clock::time_point> &when)
+    {
+        if (!when)
+            return -1;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*when - Clock::now());
+        return int(std::max<qint64>(left.count(), 0));
+    }
+
     bool start()
     {
         m_helper = HelperProcess::start(m_player.m_program);
@@ -199,6 +214,7 @@ private:
     bool m_retried = false;
     std::optional<helperprotocol::Play> m_awaiting;
     std::optional<Clock::time_point> m_deadline;
+    std::optional<Clock::time_point> m_nextProbe;
     SoundHealth m_health;
 };
 
