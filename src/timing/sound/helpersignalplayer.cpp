@@ -11,6 +11,8 @@
 #include <chrono>
 #include <optional>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -42,6 +44,11 @@ public:
 
     void run()
     {
+        // The wake-up from play() must not hand this thread the caller's
+        // processor on the spot (and with it the helper's work it sets off):
+        // play() returns first, and this thread runs on the next free core.
+        const sched_param normal{};
+        pthread_setschedparam(pthread_self(), SCHED_BATCH, &normal);
         start();
         while (!m_player.m_stopping.load()) {
             pollfd fds[2] = {{m_player.m_wakeFd, POLLIN, 0}, {m_helper ? m_helper->fd() : -1, POLLIN, 0}};
