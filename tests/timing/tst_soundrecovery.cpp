@@ -70,11 +70,11 @@ void TestSoundRecovery::soundComesBackWithServer()
     HelperSignalPlayer player;
     QList<SoundHealth> changes;
     player.onHealthChanged = [&] { changes.append(player.health()); };
+    player.play(SignalKind::End, QString()); // silent, and no harm done
 
     // Known at start-up, before any signal.
     QTRY_VERIFY(player.health().noOutput);
     QCOMPARE(changes.size(), 1);
-    player.play(SignalKind::End, QString());
 
     {
         PulseNullSink server; // started after the player, and points PULSE_SERVER at itself

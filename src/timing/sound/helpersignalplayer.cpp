@@ -32,6 +32,11 @@ constexpr auto kAnswerTime = 3s;
 // is there, not only at the next signal. Starting one costs some 50 ms of
 // processor time.
 constexpr auto kProbeInterval = 5s;
+// While signals cannot sound, a signal within this time of the last helper
+// started for a signal stays silent rather than start yet another: a burst of
+// signals would otherwise start a process each, and take the processor from
+// the GUI for nothing.
+constexpr auto kRestartGap = 1s;
 
 } // namespace
 
@@ -125,8 +130,13 @@ private:
         // library asks the sound server only once. A fresh one asks again.
         if (m_helper && m_ready && !m_outputWorks)
             drop();
-        if (!m_helper && !start())
-            return;
+        if (!m_helper) {
+            if (m_health.noOutput && Clock::now() - m_signalStartedAt < kRestartGap)
+                return;
+            m_signalStartedAt = Clock::now();
+            if (!start())
+                return;
+        }
         m_sentToWorking = m_ready && m_outputWorks;
         if (!m_helper->send(helperprotocol::encode(play))) {
             drop();
@@ -222,6 +232,7 @@ private:
     std::optional<helperprotocol::Play> m_awaiting;
     std::optional<Clock::time_point> m_deadline;
     std::optional<Clock::time_point> m_nextProbe;
+    Clock::time_point m_signalStartedAt;
     SoundHealth m_health;
 };
 
