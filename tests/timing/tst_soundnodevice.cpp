@@ -139,6 +139,7 @@ private slots:
     void carriesOnWithoutSound();
     void closeEndsPromptly_data();
     void closeEndsPromptly();
+    void missingHelperShowsNoOutput();
 };
 
 void TestSoundNoDevice::carriesOnWithoutSound_data()
@@ -231,6 +232,19 @@ void TestSoundNoDevice::closeEndsPromptly()
     QCOMPARE(child.exitCode(), 0);
     QVERIFY2(closeMs < 3000, qPrintable(QStringLiteral("Close took %1 ms").arg(closeMs)));
     qInfo("Close took %lld ms", closeMs);
+}
+
+void TestSoundNoDevice::missingHelperShowsNoOutput()
+{
+    // A copy of the program without its sound helper beside it.
+    HelperSignalPlayer player(QStringLiteral("/nonexistent/vurodo-sound"));
+    int changes = 0;
+    player.onHealthChanged = [&] { ++changes; };
+    QTRY_VERIFY(player.health().noOutput);
+    player.play(SignalKind::End, QString());
+    QTest::qWait(100);
+    QVERIFY(player.health().noOutput);
+    QCOMPARE(changes, 1);
 }
 
 int main(int argc, char *argv[])

@@ -103,7 +103,10 @@ private:
         m_deadline = Clock::now() + kAnswerTime;
         if (m_helper)
             return true;
-        qCWarning(lcSoundLink).noquote() << "Cannot start the sound output" << m_player.m_program;
+        // Said once, not at every retry.
+        if (!m_startFailed)
+            qCWarning(lcSoundLink).noquote() << "Cannot start the sound output" << m_player.m_program;
+        m_startFailed = true;
         giveUp();
         return false;
     }
@@ -233,6 +236,7 @@ private:
     std::optional<Clock::time_point> m_deadline;
     std::optional<Clock::time_point> m_nextProbe;
     Clock::time_point m_signalStartedAt;
+    bool m_startFailed = false;
     SoundHealth m_health;
 };
 
