@@ -1,6 +1,7 @@
-// Plays 100 signals through the program's sound layer into a private
-// PulseAudio null sink and reports how many arrived, how long after the
-// play() call they reached the sink, and how long play() took to return.
+// Plays 100 signals through the program's player (and its sound helper
+// process) into a private PulseAudio null sink and reports how many arrived,
+// how long after the play() call they reached the sink, and how long play()
+// took to return.
 //
 // Run: build/bench/bench_sound   (about a minute; needs the Debian packages
 // pulseaudio and pulseaudio-utils, and starts its own server)
@@ -8,7 +9,7 @@
 #include "../tests/support/pulsenullsink.h"
 #include "../tests/support/signalanalysis.h"
 #include "../tests/support/wavewriter.h"
-#include "timing/sound/audiosignalplayer.h"
+#include "timing/sound/helpersignalplayer.h"
 #include "timing/sound/pcmconversion.h"
 #include "timing/sound/signaltone.h"
 #include "timing/sound/wavefile.h"
@@ -89,8 +90,8 @@ int main(int argc, char *argv[])
 
     std::vector<Trial> trials;
     {
-        AudioSignalPlayer player;
-        wait(500); // the player connects to the server in the background
+        HelperSignalPlayer player;
+        wait(500); // the helper process comes up in the background
         for (int i = 0; i < 100; ++i) {
             Trial t;
             t.source = &sources[std::size_t(i) % sources.size()];

@@ -46,6 +46,8 @@ endforeach()
 add_custom_target(vurodo_data ALL DEPENDS ${VURODO_GENERATED})
 
 install(TARGETS vurodo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The sound helper process; the program looks for it in bin/../libexec.
+install(TARGETS vurodo-sound RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/${VURODO_PACKAGE})
 install(FILES ${VURODO_PACKAGING}/${VURODO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${VURODO_PACKAGING}/${VURODO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${VURODO_PACKAGING}/${VURODO_APP_ID}.svg

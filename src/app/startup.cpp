@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "timing/sound/audiosignalplayer.h"
+#include "timing/sound/helpersignalplayer.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -105,7 +105,7 @@ std::optional<QString> displayProblem()
 
 std::unique_ptr<SoundPlayer> makeSoundPlayer()
 {
-    return std::make_unique<AudioSignalPlayer>();
+    return std::make_unique<HelperSignalPlayer>();
 }
 
 bool isSystemFolder(const QString &dir)

@@ -130,6 +130,7 @@ public:
 
     void stop()
     {
+        freeze(false);
         terminate(m_recorder);
         if (m_reader.joinable())
             m_reader.join();
@@ -140,6 +141,14 @@ public:
     }
 
     static QString sinkName() { return QStringLiteral("vurodo_null"); }
+    // What PULSE_SERVER is set to for this server.
+    QByteArray serverAddress() const { return "unix:" + m_socket.toLocal8Bit(); }
+    // Freezes the server the way a hung one behaves (SIGSTOP), or thaws it.
+    void freeze(bool frozen)
+    {
+        if (m_server > 0)
+            ::kill(m_server, frozen ? SIGSTOP : SIGCONT);
+    }
 
     std::vector<float> recorded() const
     {

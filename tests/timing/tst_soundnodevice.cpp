@@ -1,16 +1,22 @@
 // Without a working sound server the program must carry on: play() returns
-// at once, nothing hangs or crashes, and the player still shuts down. Each
-// case runs in a child process, since Qt connects to the sound server only
-// once per process.
+// at once, nothing hangs or crashes, and Close ends the program promptly and
+// cleanly. Each case runs in a child process, so that how that process ends
+// can be watched.
 
+#include "app/startup.h"
+#include "app/vurodo.h"
+#include "fakes.h"
 #include "pulsenullsink.h"
-#include "timing/sound/audiosignalplayer.h"
+#include "signalanalysis.h"
+#include "timing/sound/helpersignalplayer.h"
 #include "wavewriter.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
@@ -61,7 +67,7 @@ int runScenario(int argc, char *argv[], const QByteArray &scenario)
     } else {
         return 3;
     }
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
 
     const QString file = dir.filePath(QStringLiteral("long.wav"));
     QFile f(file);
@@ -72,7 +78,7 @@ int runScenario(int argc, char *argv[], const QByteArray &scenario)
 
     qint64 slowestPlayNs = 0;
     QElapsedTimer timer;
-    auto player = std::make_unique<AudioSignalPlayer>();
+    auto player = std::make_unique<HelperSignalPlayer>();
     for (int i = 0; i < 10; ++i) {
         if (i == 4 && server) // the sound server goes away in the middle of a signal
             server.reset();
@@ -87,15 +93,41 @@ int runScenario(int argc, char *argv[], const QByteArray &scenario)
     std::printf("slowest play() %lld us, shutdown %lld ms\n", slowestPlayNs / 1000, shutdownMs);
     // play() typically takes microseconds; the margin is for a loaded
     // machine. Waiting on a server that never answers would take 30 s.
-    const int result = slowestPlayNs < 100'000'000 && shutdownMs < 3000 ? 0 : 1;
-    if (scenario == "server-never-answers") {
-        // Qt's audio library is still inside its connection attempt, which
-        // PulseAudio gives up after 30 s; the process cannot exit before
-        // that. The GUI never waited for it, which is what counts here.
-        std::fflush(stdout);
-        _exit(result);
-    }
-    return result;
+    return slowestPlayNs < 100'000'000 && shutdownMs < 3000 ? 0 : 1;
+}
+
+// The program as main() builds it, with a sound server the parent controls:
+// sounds the end signal, then follows the parent's commands on stdin
+// ("signal", "close") by clicking the window's buttons.
+int runWindow(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir settings;
+    RecordingDialogs dialogs;
+    std::unique_ptr<SoundPlayer> sound = startup::makeSoundPlayer();
+    VurodoServices services;
+    services.sound = sound.get();
+    services.dialogs = &dialogs;
+    services.settingsDir = settings.path();
+    auto *window = new Vurodo(services);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    auto click = [window](const char *name) { window->findChild<QAbstractButton *>(name)->click(); };
+
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&commands, &QSocketNotifier::activated, &app, [&] {
+        char line[64] = {};
+        if (::read(STDIN_FILENO, line, sizeof line - 1) <= 0)
+            return;
+        if (QByteArray(line).startsWith("signal"))
+            click("MyButton3");
+        else if (QByteArray(line).startsWith("close"))
+            click("Command14");
+    });
+    click("MyButton2");
+    std::printf("playing\n");
+    std::fflush(stdout);
+    return app.exec();
 }
 
 } // namespace
@@ -105,6 +137,9 @@ class TestSoundNoDevice : public QObject {
 private slots:
     void carriesOnWithoutSound_data();
     void carriesOnWithoutSound();
+    void closeEndsPromptly_data();
+    void closeEndsPromptly();
+    void missingHelperShowsNoOutput();
 };
 
 void TestSoundNoDevice::carriesOnWithoutSound_data()
@@ -139,9 +174,84 @@ void TestSoundNoDevice::carriesOnWithoutSound()
     qInfo("%s", output.trimmed().split('\n').last().constData());
 }
 
+void TestSoundNoDevice::closeEndsPromptly_data()
+{
+    QTest::addColumn<QByteArray>("server"); // what happens to it, and when
+    QTest::newRow("frozen before start-up") << QByteArray("frozen-before");
+    QTest::newRow("frozen while a signal sounds") << QByteArray("frozen-while-playing");
+    QTest::newRow("gone while a signal sounds") << QByteArray("gone-while-playing");
+}
+
+void TestSoundNoDevice::closeEndsPromptly()
+{
+    QFETCH(QByteArray, server);
+    if (!PulseNullSink::missingTools().isEmpty())
+        QSKIP(qPrintable(PulseNullSink::missingTools()));
+    PulseNullSink sink;
+    QString error;
+    QVERIFY2(sink.start(&error), qPrintable(error));
+    if (server == "frozen-before")
+        sink.freeze(true);
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kScenarioVar), QStringLiteral("window"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    const auto started = PulseNullSink::Clock::now();
+    QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine(), 10000);
+    QCOMPARE(child.readLine(), QByteArray("playing\n"));
+    if (server != "frozen-before") {
+        // The end tone sounds for a second: stop the server in the middle.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sink.sampleCount() > sink.sampleAt(started) &&
+                !findBursts(sink.recorded(), sink.sampleAt(started), sink.sampleCount(), PulseNullSink::kRate)
+                     .empty(),
+            5000);
+        if (server == "frozen-while-playing")
+            sink.freeze(true);
+        else
+            sink.stop();
+    }
+    // One more signal against the dead or frozen server, then Close.
+    child.write("signal\n");
+    QTest::qWait(300);
+    QElapsedTimer timer;
+    timer.start();
+    child.write("close\n");
+    const bool ended = child.waitForFinished(10000);
+    const qint64 closeMs = timer.elapsed();
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QByteArray output = child.readAllStandardError();
+    QVERIFY2(ended, "the program lingered after Close:\n" + output);
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit, "the program crashed at Close:\n" + output);
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY2(closeMs < 3000, qPrintable(QStringLiteral("Close took %1 ms").arg(closeMs)));
+    qInfo("Close took %lld ms", closeMs);
+}
+
+void TestSoundNoDevice::missingHelperShowsNoOutput()
+{
+    // A copy of the program without its sound helper beside it.
+    HelperSignalPlayer player(QStringLiteral("/nonexistent/vurodo-sound"));
+    int changes = 0;
+    player.onHealthChanged = [&] { ++changes; };
+    QTRY_VERIFY(player.health().noOutput);
+    player.play(SignalKind::End, QString());
+    QTest::qWait(100);
+    QVERIFY(player.health().noOutput);
+    QCOMPARE(changes, 1);
+}
+
 int main(int argc, char *argv[])
 {
     const QByteArray scenario = qgetenv(kScenarioVar);
+    if (scenario == "window")
+        return runWindow(argc, argv);
     if (!scenario.isEmpty())
         return runScenario(argc, argv, scenario);
     QCoreApplication app(argc, argv);

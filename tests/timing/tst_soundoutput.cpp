@@ -1,9 +1,10 @@
-// Plays through the real sound layer into a private PulseAudio server with a
-// null sink, and listens to what arrives there.
+// Plays through the program's player and its sound helper process into a
+// private PulseAudio server with a null sink, and listens to what arrives
+// there.
 
 #include "pulsenullsink.h"
 #include "signalanalysis.h"
-#include "timing/sound/audiosignalplayer.h"
+#include "timing/sound/helpersignalplayer.h"
 #include "timing/sound/signaltone.h"
 #include "wavewriter.h"
 
@@ -38,7 +39,7 @@ private:
     QString writeWave(const char *name, const WaveLayout &layout, double frequency, double seconds);
 
     std::unique_ptr<PulseNullSink> m_sink;
-    std::unique_ptr<AudioSignalPlayer> m_player;
+    std::unique_ptr<HelperSignalPlayer> m_player;
     QTemporaryDir m_dir;
 };
 
@@ -60,8 +61,17 @@ void TestSoundOutput::initTestCase()
     m_sink = std::make_unique<PulseNullSink>();
     QString error;
     QVERIFY2(m_sink->start(&error), qPrintable(error));
-    // The sink has set PULSE_SERVER, and nothing has touched Qt's audio yet.
-    m_player = std::make_unique<AudioSignalPlayer>();
+    // The sink has set PULSE_SERVER, which the helper inherits.
+    m_player = std::make_unique<HelperSignalPlayer>();
+    // The helper comes up in the background; the rows time each signal
+    // from the call, so they start once a first one has been heard.
+    const Clock::time_point called = Clock::now();
+    m_player->play(SignalKind::Warning, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !findBursts(m_sink->recorded(), m_sink->sampleAt(called), m_sink->sampleCount(), kRate).empty(),
+        5000);
+    QVERIFY(m_player->health().ok());
+    QTest::qWait(500);
 }
 
 void TestSoundOutput::cleanupTestCase()

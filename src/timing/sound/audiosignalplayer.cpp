@@ -18,10 +18,18 @@ AudioSignalPlayer::AudioSignalPlayer()
 {}
 
 AudioSignalPlayer::AudioSignalPlayer(SignalWorker::OutputFactory makeOutput)
+    : AudioSignalPlayer(std::move(makeOutput), {}, {})
+{}
+
+AudioSignalPlayer::AudioSignalPlayer(SignalWorker::OutputFactory makeOutput,
+                                     SignalWorker::PreparedHandler prepared,
+                                     SignalWorker::ServedHandler served)
     : m_requests(std::make_shared<SignalRequests>()), m_thread(new QThread),
       m_worker(new SignalWorker(std::move(makeOutput), m_requests))
 {
     m_thread->setObjectName(QStringLiteral("signal sound"));
+    m_worker->setPreparedHandler(std::move(prepared));
+    m_worker->setServedHandler(std::move(served));
     m_worker->moveToThread(m_thread);
     QObject::connect(m_thread, &QThread::started, m_worker, &SignalWorker::prepare);
     m_thread->start();
@@ -44,6 +52,11 @@ AudioSignalPlayer::~AudioSignalPlayer()
 
 void AudioSignalPlayer::play(SignalKind kind, const QString &fileName)
 {
-    m_requests->post(kind, fileName);
+    play(kind, fileName, 0);
+}
+
+void AudioSignalPlayer::play(SignalKind kind, const QString &fileName, quint64 tag)
+{
+    m_requests->post(kind, fileName, tag);
     QMetaObject::invokeMethod(m_worker, &SignalWorker::serve, Qt::QueuedConnection);
 }

@@ -11,4 +11,6 @@ public:
     // Starts sounding `audio` at once, cutting off anything still playing.
     virtual void start(PcmAudio audio) = 0;
     virtual void stop() = 0;
+    // False once the output found no device or could not open a stream.
+    virtual bool works() const { return true; }
 };

@@ -5,10 +5,10 @@ SignalRequests::~SignalRequests()
     delete m_pending.exchange(nullptr);
 }
 
-void SignalRequests::post(SignalKind kind, const QString &fileName)
+void SignalRequests::post(SignalKind kind, const QString &fileName, quint64 tag)
 {
     const quint64 serial = m_serial.load(std::memory_order_relaxed) + 1;
-    auto *request = new SignalRequest{kind, fileName, serial};
+    auto *request = new SignalRequest{kind, fileName, serial, tag};
     m_serial.store(serial, std::memory_order_release);
     delete m_pending.exchange(request, std::memory_order_acq_rel);
 }

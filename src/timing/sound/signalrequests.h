@@ -10,6 +10,7 @@ struct SignalRequest {
     SignalKind kind = SignalKind::End;
     QString fileName;
     quint64 serial = 0;
+    quint64 tag = 0; // the caller's own number for the request
 };
 
 // Hands play requests from the GUI thread to the sound worker. Only the
@@ -25,7 +26,7 @@ public:
     ~SignalRequests();
 
     // Only ever called from one thread.
-    void post(SignalKind kind, const QString &fileName);
+    void post(SignalKind kind, const QString &fileName, quint64 tag = 0);
     std::unique_ptr<SignalRequest> take();
     bool supersedes(quint64 serial) const;
 

@@ -12,21 +12,28 @@ SignalWorker::SignalWorker(OutputFactory makeOutput, std::shared_ptr<SignalReque
     : m_makeOutput(std::move(makeOutput)), m_requests(std::move(requests))
 {}
 
-PcmAudio SignalWorker::soundFor(SignalKind kind, const QString &fileName)
+PcmAudio SignalWorker::soundFor(SignalKind kind, const QString &fileName, bool *fileUnusable)
 {
+    if (fileUnusable)
+        *fileUnusable = false;
     if (!fileName.isEmpty()) {
         WaveDecodeResult wave = loadWaveFile(fileName);
         if (wave.ok())
             return std::move(wave.audio);
         qCWarning(lcSound).noquote() << "Signal file" << fileName << "not used:" << waveErrorText(wave.error);
+        if (fileUnusable)
+            *fileUnusable = true;
     }
     return SignalTone::generate(kind);
 }
 
 void SignalWorker::prepare()
 {
-    if (!m_output && !m_closed)
-        m_output = m_makeOutput();
+    if (m_output || m_closed)
+        return;
+    m_output = m_makeOutput();
+    if (m_prepared)
+        m_prepared(outputWorks());
 }
 
 void SignalWorker::serve()
@@ -45,15 +52,17 @@ void SignalWorker::serve()
         return;
     m_busy = true;
     prepare();
-    if (m_output) {
-        // Cut the old signal at the moment of the new call, not after the
-        // new file has been read.
+    // Cut the old signal at the moment of the new call, not after the new
+    // file has been read.
+    if (m_output)
         m_output->stop();
-        PcmAudio audio = soundFor(request->kind, request->fileName);
-        if (!m_requests->supersedes(request->serial))
-            m_output->start(std::move(audio));
-    }
+    bool fileUnusable = false;
+    PcmAudio audio = soundFor(request->kind, request->fileName, &fileUnusable);
+    if (m_output && !m_requests->supersedes(request->serial))
+        m_output->start(std::move(audio));
     m_busy = false;
+    if (m_served)
+        m_served(*request, outputWorks(), fileUnusable);
 }
 
 void SignalWorker::shutdown()

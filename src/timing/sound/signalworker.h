@@ -15,11 +15,21 @@ class SignalWorker : public QObject {
     Q_OBJECT
 public:
     using OutputFactory = std::function<std::unique_ptr<PcmOutput>()>;
+    // Told, on the worker's thread, what became of each request it served.
+    using ServedHandler = std::function<void(const SignalRequest &, bool outputWorks, bool fileUnusable)>;
+    // Told, on the worker's thread, whether the output found a device when
+    // it was made.
+    using PreparedHandler = std::function<void(bool outputWorks)>;
 
     SignalWorker(OutputFactory makeOutput, std::shared_ptr<SignalRequests> requests);
 
     // The sound a request stands for: the file if it decodes, else our tone.
-    static PcmAudio soundFor(SignalKind kind, const QString &fileName);
+    // `fileUnusable` tells whether a non-empty name had to give way to it.
+    static PcmAudio soundFor(SignalKind kind, const QString &fileName, bool *fileUnusable = nullptr);
+
+    void setServedHandler(ServedHandler handler) { m_served = std::move(handler); }
+    void setPreparedHandler(PreparedHandler handler) { m_prepared = std::move(handler); }
+    bool outputWorks() const { return m_output && m_output->works(); }
 
 public slots:
     void prepare();
@@ -28,6 +38,8 @@ public slots:
 
 private:
     OutputFactory m_makeOutput;
+    ServedHandler m_served;
+    PreparedHandler m_prepared;
     std::shared_ptr<SignalRequests> m_requests;
     std::unique_ptr<PcmOutput> m_output;
     bool m_busy = false;

@@ -31,7 +31,7 @@ SinkOutput::SinkOutput(QObject *parent) : QObject(parent)
     // The first use connects to the sound server (1-2 ms locally, up to
     // PulseAudio's 30 s timeout when the server hangs); do it now rather
     // than on the first signal.
-    QMediaDevices::defaultAudioOutput();
+    m_works = !QMediaDevices::defaultAudioOutput().isNull();
 }
 
 SinkOutput::~SinkOutput()
@@ -43,6 +43,7 @@ void SinkOutput::start(PcmAudio audio)
 {
     stop();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    m_works = !device.isNull();
     if (device.isNull() || audio.frameCount() == 0)
         return;
 
@@ -64,7 +65,8 @@ void SinkOutput::start(PcmAudio audio)
     m_sink = std::make_unique<QAudioSink>(device, format);
     m_sink->setBufferSize(format.bytesForDuration(kBufferUs));
     m_io = m_sink->start();
-    if (!m_io) {
+    if (!m_io || m_sink->error() != QAudio::NoError) {
+        m_works = false;
         stop();
         return;
     }

@@ -1,0 +1,6 @@
+#include "timing/sound/soundhelper.h"
+
+int main(int argc, char *argv[])
+{
+    return soundhelper::run(argc, argv);
+}

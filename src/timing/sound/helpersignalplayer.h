@@ -1,0 +1,51 @@
+#pragma once
+
+#include "timing/sound/signalrequests.h"
+#include "timing/soundplayer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+class QObject;
+
+// The program's sound. The audio itself runs in the sound helper process
+// (see soundhelper.h); this side only passes requests on and watches the
+// helper, so this process never touches the audio library: a sound server
+// that hangs or vanishes can neither block the GUI nor hold up or crash the
+// exit. A helper that dies, stops answering, or found no output is replaced
+// at the next signal, which is how sound comes back once a device or server
+// appears.
+class HelperSignalPlayer : public SoundPlayer {
+public:
+    // Starts `helperProgram` at once, so that health() knows about the
+    // output before the first signal.
+    explicit HelperSignalPlayer(const QString &helperProgram = defaultHelperProgram());
+    ~HelperSignalPlayer() override;
+
+    HelperSignalPlayer(const HelperSignalPlayer &) = delete;
+    HelperSignalPlayer &operator=(const HelperSignalPlayer &) = delete;
+
+    void play(SignalKind kind, const QString &fileName) override;
+    SoundHealth health() const override { return m_health; }
+
+    // `vurodo-sound` beside this executable, else the one built with it.
+    static QString defaultHelperProgram();
+
+private:
+    class Link;
+
+    void publish(const SoundHealth &health);
+
+    const QByteArray m_program;
+    const std::shared_ptr<SignalRequests> m_requests = std::make_shared<SignalRequests>();
+    quint64 m_lastId = 0;
+    int m_wakeFd = -1;
+    std::atomic<bool> m_stopping{false};
+    // Lives on the creating thread; health reports are delivered through it.
+    std::unique_ptr<QObject> m_context;
+    SoundHealth m_health;
+    std::thread m_thread;
+};
