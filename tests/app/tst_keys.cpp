@@ -100,6 +100,8 @@ private slots:
     void tooltips_nameActionAndFollowKeyChanges();
     void accessibleTree_namesEveryControlOnce();
     void checkBoxState_isAnnounced();
+    void focus_isVisibleOnEveryKindOfControl_data();
+    void focus_isVisibleOnEveryKindOfControl();
     void f1_opensSheetThatSavesOnePagePdf();
 };
 
@@ -477,6 +479,35 @@ void TestKeys::checkBoxState_isAnnounced()
     QVERIFY(iface->state().checked);
     QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
     QVERIFY(!iface->state().checked);
+}
+
+void TestKeys::focus_isVisibleOnEveryKindOfControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("push button") << "Command13";
+    QTest::newRow("check box") << "Check19";
+    QTest::newRow("text entry") << "Text1";
+}
+
+void TestKeys::focus_isVisibleOnEveryKindOfControl()
+{
+    QFETCH(QString, control);
+    WindowFixture f;
+    Vurodo &w = f.create();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *c = w.findChild<QWidget *>(control);
+    QVERIFY(c);
+    w.Command14->setFocus();
+    // An entry's caret blinks; its frame line is what must show the focus.
+    auto look = [c] {
+        const QImage img = c->grab().toImage();
+        return qobject_cast<QLineEdit *>(c) ? QImage(img.copy(0, 0, img.width(), 1)) : img;
+    };
+    const QImage unfocused = look();
+    c->setFocus();
+    QVERIFY(c->hasFocus());
+    QVERIFY(look() != unfocused);
 }
 
 void TestKeys::f1_opensSheetThatSavesOnePagePdf()
