@@ -1,6 +1,8 @@
 // The menu items beyond the design's own menu: the key table and the size
 // the control window is shown at.
 #include "app/design.h"
+#include "app/mybutton.h"
+#include "app/pictures.h"
 #include "app/preferences.h"
 #include "app/shortcuteditor.h"
 #include "app/shortcuts.h"
@@ -46,8 +48,11 @@ void Vurodo::buildExtraMenu()
     shortcuts_->showOn(QStringLiteral("view.smaller"), smaller);
 }
 
-void Vurodo::scaleMenuBar()
+void Vurodo::scaleUnplacedParts()
 {
+    const double factor = viewSize_ / 100.0;
+    MyButton4->setPicture(findFilePicture(factor));
+    MyButton5->setPicture(findFilePicture(factor));
     // The menu bar's own font, not a design font: it grows with the rest
     // but keeps the platform's face.
     if (!menuBarFont_) {
@@ -56,7 +61,7 @@ void Vurodo::scaleMenuBar()
     }
     QFont f = *menuBarFont_;
     if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * viewSize_ / 100.0);
+        f.setPointSizeF(f.pointSizeF() * factor);
     else
         f.setPixelSize(std::max(1, f.pixelSize() * viewSize_ / 100));
     menuBar()->setFont(f);
@@ -78,7 +83,7 @@ void Vurodo::setViewSize(int percent)
     if (services_.preferences)
         services_.preferences->setValue(QStringLiteral("view/size"), percent);
     design::setViewFactor(this, percent / 100.0);
-    scaleMenuBar();
+    scaleUnplacedParts();
     design::applyTree(centralWidget());
     applyOuterGeometry();
 }

@@ -157,7 +157,7 @@ Vurodo::Vurodo(const VurodoServices &services, QWidget *parent)
     buildShortcuts();
     buildExtraMenu();
     if (viewSize_ != 100)
-        scaleMenuBar();
+        scaleUnplacedParts();
 
     // 2. Size and place the window: width, left, top, height, in this order.
     setOuterWidth(10450);

@@ -262,7 +262,8 @@ private:
     QPointer<ShortcutSheet> sheet_;
     QPointer<ShortcutEditor> editor_;
     int viewSize_ = 100;
-    void scaleMenuBar();
+    // What the layout does not place: the menu bar and the pictures.
+    void scaleUnplacedParts();
     // The menu bar's font and height at the design size.
     std::optional<QFont> menuBarFont_;
     int menuBarHeight_ = 0;

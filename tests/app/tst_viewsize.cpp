@@ -131,6 +131,8 @@ void TestViewSize::largestViewSize_cutsNothing()
         seen += whole ? 1 : 0;
     }
     QVERIFY(seen > 60);
+    // The pictures grow too (drawn anew, not stretched).
+    QCOMPARE(w.MyButton4->picture().size(), QSize(40, 40));
     // The setup row stays wholly out of sight until it is opened.
     QVERIFY(inClient(w, w.Frame13).top() >= client->height());
     w.toggleSetup();
