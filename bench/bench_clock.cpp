@@ -1,6 +1,6 @@
-// Measures the match clock against true time, the delay from a point click to
-// both score displays being repainted, and how long the end signal call
-// blocks. Run by hand; see --help.
+// Measures the match clock against true time, the delay from a point click or
+// key press to both score displays being repainted, and how long the end
+// signal call blocks. Run by hand; see --help.
 
 #include "app/controls.h"
 #include "app/dialogs.h"
@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -239,7 +240,18 @@ bool waitPainted(const PaintWatch &watch, Clock::time_point &when)
     return true;
 }
 
-void runClicks(Vurodo &w, int clicks)
+// A press of Ao's Ippon key ("3" by default) where the keyboard focus is,
+// through the application's event filters as a real key press goes.
+void pressIpponKey(Vurodo &w)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    QApplication::sendEvent(target, &release);
+}
+
+void runClicks(Vurodo &w, int clicks, bool byKey)
 {
     PaintWatch watch{w.scb, w.kb().scb};
     std::vector<double> ms;
@@ -253,16 +265,19 @@ void runClicks(Vurodo &w, int clicks)
         waitPainted(watch, t);
         watch.clear();
         const auto start = Clock::now();
-        w.SanbonB->click();
+        if (byKey)
+            pressIpponKey(w);
+        else
+            w.SanbonB->click();
         if (waitPainted(watch, t))
             ms.push_back(msBetween(start, t));
         else
             ++lost;
     }
     const Percentiles p = percentiles(ms);
-    std::printf(
-        "click to both score labels repainted, %zu clicks: median %.3f ms  p95 %.3f ms  worst %.3f ms%s\n",
-        ms.size(), p.median, p.p95, p.worst, lost ? "  (some never repainted)" : "");
+    std::printf("%s to both score labels repainted, %zu %s: median %.3f ms  p95 %.3f ms  worst %.3f ms%s\n",
+                byKey ? "key press" : "click", ms.size(), byKey ? "key presses" : "clicks", p.median, p.p95,
+                p.worst, lost ? "  (some never repainted)" : "");
     std::fflush(stdout);
 }
 
@@ -309,8 +324,12 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("runs"),
                       QStringLiteral("Clock runs, comma-separated from idle,busy,stall (default all)."),
                       QStringLiteral("list"), QStringLiteral("idle,busy,stall")});
-    parser.addOption({QStringLiteral("clicks"), QStringLiteral("Point clicks to time (default 1000)."),
+    parser.addOption({QStringLiteral("clicks"),
+                      QStringLiteral("Point clicks and key presses to time, each (default 1000)."),
                       QStringLiteral("n"), QStringLiteral("1000")});
+    parser.addOption({QStringLiteral("input"),
+                      QStringLiteral("Point input to time: click, key or both (default both)."),
+                      QStringLiteral("how"), QStringLiteral("both")});
     parser.addOption({QStringLiteral("signals"), QStringLiteral("End-signal calls to time (default 100)."),
                       QStringLiteral("n"), QStringLiteral("100")});
     parser.addOption({QStringLiteral("wav"), QStringLiteral("Sound file for the end signal (default none)."),
@@ -355,8 +374,11 @@ int main(int argc, char *argv[])
             reportClock("stall", runClock(w, seconds, true, trace), seconds);
         }
     }
-    if (clicks > 0)
-        runClicks(w, clicks);
+    const QString input = parser.value(QStringLiteral("input"));
+    if (clicks > 0 && input != u"key")
+        runClicks(w, clicks, false);
+    if (clicks > 0 && input != u"click")
+        runClicks(w, clicks, true);
     if (signalCalls > 0)
         runEndSignal(dir.path(), signalCalls, parser.value(QStringLiteral("wav")));
     return 0;

@@ -6,14 +6,17 @@
 // by a child run of this program.
 #include "app/controls.h"
 #include "app/mybutton.h"
+#include "app/shortcutsheet.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QPixmap>
 #include <QProcess>
 #include <QSize>
@@ -125,6 +128,27 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     if (!w.aboutIfAny() || !save(w.aboutIfAny()->grab(), QDir(outDir).filePath(QStringLiteral("about.png"))))
         return 1;
+
+    // The key table as it prints on an A4 page (at 100 DPI), and the window
+    // at 150 % with the sheet open.
+    {
+        QImage page(827, 1169, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter p(&page);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        // The printer's margins, about 10 mm.
+        ShortcutSheet::paint(p, QRectF(40, 40, 827 - 80, 1169 - 80), ShortcutSheet::rows(w.shortcuts()));
+        p.end();
+        if (!save(QPixmap::fromImage(page), QDir(outDir).filePath(QStringLiteral("shortcut-sheet.png"))))
+            return 1;
+    }
+    w.toggleSetup();
+    w.setViewSize(150);
+    QApplication::processEvents();
+    if (!save(w.grab(), QDir(outDir).filePath(QStringLiteral("control-window-150.png"))))
+        return 1;
+    w.setViewSize(100);
 
     for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), QSize(3840, 2160), QSize(2560, 1080)}) {
         if (!drawScoreboardOn(size, outDir))

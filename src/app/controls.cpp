@@ -397,7 +397,9 @@ DesignTextEntry::DesignTextEntry(QWidget *parent) : QLineEdit(parent)
 {
     setFrame(false);
     setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid #808080; background: white; padding: 0px 1px; }"));
+        QStringLiteral("QLineEdit { border: 1px solid #808080; background: white; padding: 0px 1px; }"
+                       // The caret alone is easy to miss: the focused entry's line turns blue.
+                       "QLineEdit:focus { border-color: #0060D0; }"));
 }
 
 void DesignTextEntry::setForeColor(const QColor &c)

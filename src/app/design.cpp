@@ -29,6 +29,11 @@ double screenDpi(const QWidget *w, bool horizontal)
     return horizontal ? s->logicalDotsPerInchX() : s->logicalDotsPerInchY();
 }
 
+double scaledDpi(const QWidget *w, bool horizontal)
+{
+    return screenDpi(w, horizontal) * viewFactor(w);
+}
+
 double prop(const QWidget *w, const char *name)
 {
     return w->property(name).toDouble();
@@ -43,12 +48,23 @@ void setProp(QWidget *w, const char *name, double v)
 
 double dpiX(const QWidget *w)
 {
-    return screenDpi(w, true);
+    return scaledDpi(w, true);
 }
 
 double dpiY(const QWidget *w)
 {
-    return screenDpi(w, false);
+    return scaledDpi(w, false);
+}
+
+void setViewFactor(QWidget *window, double factor)
+{
+    window->setProperty("designViewFactor", factor);
+}
+
+double viewFactor(const QWidget *w)
+{
+    const QVariant f = w->window()->property("designViewFactor");
+    return f.isValid() ? f.toDouble() : 1.0;
 }
 
 void setWindowDpi(QWidget *window, double x, double y)

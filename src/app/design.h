@@ -19,6 +19,12 @@ double dpiY(const QWidget *w);
 // laid out for another screen before it moves there).
 void setWindowDpi(QWidget *window, double dpiX, double dpiY);
 
+// Shows a window and its children larger than designed: the factor
+// multiplies the DPI, so that places, sizes and fonts grow together and text
+// is drawn at its new size rather than stretched. 1 unless set.
+void setViewFactor(QWidget *window, double factor);
+double viewFactor(const QWidget *w);
+
 void place(QWidget *w, double left, double top, double width, double height);
 void setLeft(QWidget *w, double v);
 void setTop(QWidget *w, double v);

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace {
 
@@ -40,13 +41,16 @@ QIcon windowIconPicture()
     return icon;
 }
 
-QPixmap findFilePicture()
+QPixmap findFilePicture(double scale)
 {
     const int s = 20;
-    QPixmap pm(s, s);
+    const int side = static_cast<int>(std::lround(s * scale));
+    QPixmap pm(side, side);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    // Drawn at its size rather than stretched, so that it stays sharp.
+    p.scale(static_cast<double>(side) / s, static_cast<double>(side) / s);
     // Two pages, the front one with lines of text.
     p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
     p.setBrush(QColor(0xE8, 0xE8, 0xE8));

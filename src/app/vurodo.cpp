@@ -5,7 +5,12 @@
 #include "app/mybutton.h"
 #include "app/overfrm.h"
 #include "app/pictures.h"
+#include "app/preferences.h"
+#include "app/shortcuteditor.h"
+#include "app/shortcuts.h"
+#include "app/shortcutsheet.h"
 #include "app/twips.h"
+#include "app/viewsize.h"
 #include "board/kubord.h"
 #include "match/penaltyboxes.h"
 #include "timing/clockdigits.h"
@@ -144,11 +149,19 @@ Vurodo::Vurodo(const VurodoServices &services, QWidget *parent)
     setWindowTitle(title());
     setWindowIcon(windowIconPicture());
     setFont(design::arial(windowFontPoints));
+    // The operator's view size, before anything is placed.
+    if (services_.preferences)
+        viewSize_ = viewsize::valid(services_.preferences->value(QStringLiteral("view/size"), 100).toInt());
+    design::setViewFactor(this, viewSize_ / 100.0);
 
     // 1. Every control at its design place with its design text and state.
     buildControls();
     buildMenu();
     connectControls();
+    buildShortcuts();
+    buildExtraMenu();
+    if (viewSize_ != 100)
+        scaleUnplacedParts();
 
     // 2. Size and place the window: width, left, top, height, in this order.
     setOuterWidth(10450);
@@ -180,6 +193,9 @@ Vurodo::~Vurodo()
     if (services_.sound)
         services_.sound->onHealthChanged = earlierHealthListener_;
     delete scoreboard_.data();
+    // Before the key table they show goes.
+    delete editor_.data();
+    delete sheet_.data();
 }
 
 void Vurodo::buildControls()
@@ -563,18 +579,21 @@ void Vurodo::setOuterHeight(double tw)
 void Vurodo::setOuterPosition(double left, double top)
 {
     // Measured from the primary screen's corner, wherever the other screens
-    // extend the desktop: the scoreboard's screen may lie left of it.
+    // extend the desktop: the scoreboard's screen may lie left of it. The
+    // view size enlarges the window, not the distance from that corner.
     QPoint origin;
     if (const QScreen *primary = QGuiApplication::primaryScreen())
         origin = primary->geometry().topLeft();
+    const double f = design::viewFactor(this);
     move(origin +
-         QPoint(twips::toPixels(left, design::dpiX(this)), twips::toPixels(top, design::dpiY(this))));
+         QPoint(twips::toPixels(left, design::dpiX(this) / f), twips::toPixels(top, design::dpiY(this) / f)));
 }
 
 void Vurodo::applyOuterGeometry()
 {
-    const double dx = design::dpiX(this);
-    const double dy = design::dpiY(this);
+    const double f = design::viewFactor(this);
+    const double dx = design::dpiX(this) / f;
+    const double dy = design::dpiY(this) / f;
     QMargins frame;
     if (const QWindow *w = windowHandle(); w && isVisible())
         frame = w->frameMargins();
@@ -585,8 +604,16 @@ void Vurodo::applyOuterGeometry()
         const int t = static_cast<int>(std::lround(standardTitleBar * dy / 96.0));
         frame = QMargins(b, b + t, b, b);
     }
-    const int w = std::max(1, twips::toPixels(outerWidth_, dx) - frame.left() - frame.right());
-    const int h = std::max(1, twips::toPixels(outerHeight_, dy) - frame.top() - frame.bottom());
+    int w = std::max(1, twips::toPixels(outerWidth_, dx) - frame.left() - frame.right());
+    int h = std::max(1, twips::toPixels(outerHeight_, dy) - frame.top() - frame.bottom());
+    if (f != 1.0) {
+        // A larger view enlarges the part below the menu bar by the factor
+        // and the menu bar by its font; the frame keeps its size. So the
+        // same part of the layout is seen at every size.
+        w = static_cast<int>(std::lround(w * f));
+        h = menuBar()->sizeHint().height() +
+            static_cast<int>(std::lround(std::max(1, h - menuBarHeight_) * f));
+    }
     if (size() != QSize(w, h))
         setFixedSize(w, h);
 }
@@ -681,7 +708,7 @@ bool Vurodo::eventFilter(QObject *watched, QEvent *event)
                 activateWindow();
         });
     }
-    if (event->type() != QEvent::KeyPress || !keyPreview_ || !watched->isWidgetType())
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return QMainWindow::eventFilter(watched, event);
     auto *w = static_cast<QWidget *>(watched);
     // Keys that reach the scoreboard before the control window is active
@@ -698,10 +725,16 @@ bool Vurodo::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     previewedEvent_ = event;
     previewedReceiver_ = w;
-    const QString text = static_cast<QKeyEvent *>(event)->text();
-    if (!text.isEmpty())
-        Form_KeyPress(text.front());
-    // The character is not consumed: it goes on to the control.
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (keyPreview_) {
+        const QString text = key->text();
+        if (!text.isEmpty())
+            Form_KeyPress(text.front());
+    }
+    // The preview's character is not consumed: it goes on to the control.
+    // A key of the shortcut table is the action's alone.
+    if (shortcutKeyPress(w, *key))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -717,6 +750,10 @@ void Vurodo::closeEvent(QCloseEvent *e)
     // Whatever asks the window to close (the menu, the button, the window
     // manager), the scoreboard goes first, then the control window.
     discardScoreboard();
+    if (sheet_)
+        sheet_->close();
+    if (editor_)
+        editor_->close();
     Timer1->stop();
     Timer2->stop();
     Timer3->stop();

@@ -7,12 +7,14 @@
 #include "match/side.h"
 #include "timing/pacer.h"
 
+#include <QFont>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 class DesignCheckBox;
 class DesignFrame;
@@ -24,9 +26,14 @@ class MyButton;
 class Preferences;
 class QAction;
 class QLabel;
+class QActionGroup;
+class QKeyEvent;
 class QMenu;
 class QTimer;
 class Shape;
+class ShortcutEditor;
+class ShortcutSheet;
+class Shortcuts;
 class SoundPlayer;
 enum class SignalKind;
 struct ClockDigits;
@@ -125,6 +132,20 @@ public:
     // control that has the focus.
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on);
+
+    // The operator's keys. A feature that adds a menu item with a key of
+    // the table (undo, redo) binds it with shortcuts().registerAction(id, item).
+    Shortcuts &shortcuts() { return *shortcuts_; }
+    void showShortcutSheet();
+    ShortcutSheet *shortcutSheetIfAny() const;
+    void editShortcuts();
+    ShortcutEditor *shortcutEditorIfAny() const;
+
+    // The control window's size in percent of its design size (the
+    // scoreboard keeps its own); kept in the preferences.
+    int viewSize() const { return viewSize_; }
+    void setViewSize(int percent);
+    QAction *viewSizeAction(int percent) const;
 
     // ---- procedures
     void starten();
@@ -233,6 +254,28 @@ private:
     void connectControls();
     void applyOuterGeometry();
     void updateStatusCorner();
+    // Keys, names and the menu items beyond the design.
+    void buildShortcuts();
+    void buildExtraMenu();
+    void describeControls();
+    bool shortcutKeyPress(const QWidget *receiver, const QKeyEvent &key);
+    bool reachable(QWidget *control) const;
+    struct ControlName {
+        QPointer<QWidget> control;
+        QString shortcutId; // empty: the control has no key
+        QString name;
+    };
+    QList<ControlName> controlNames_;
+    Shortcuts *shortcuts_ = nullptr;
+    QPointer<ShortcutSheet> sheet_;
+    QPointer<ShortcutEditor> editor_;
+    int viewSize_ = 100;
+    // What the layout does not place: the menu bar and the pictures.
+    void scaleUnplacedParts();
+    // The menu bar's font and height at the design size.
+    std::optional<QFont> menuBarFont_;
+    int menuBarHeight_ = 0;
+    QActionGroup *viewSizes_ = nullptr;
     void playSignal(SignalKind kind, DesignTextEntry *fileEntry);
     // Point award and correction of one side (scoring).
     void awardPoints(Side side, int points, SignalKind capSignal);

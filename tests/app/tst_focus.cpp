@@ -118,14 +118,15 @@ void TestFocus::clickedControl_doesNotKeepKeys()
 
 void TestFocus::tab_stillReachesButtons()
 {
-    // The operator who tabs to a button on purpose may press it with Space.
+    // The operator who tabs to a button on purpose may press it with Enter
+    // (Space is the clock's key).
     QWidget *focus = nullptr;
     for (int i = 0; i < 40 && focus != w_->SanbonB; ++i) {
         type(Qt::Key_Tab);
         focus = QApplication::focusWidget();
     }
     QCOMPARE(focus, w_->SanbonB);
-    type(Qt::Key_Space);
+    type(Qt::Key_Return);
     QCOMPARE(scores(), QStringLiteral("0/3"));
 }
 

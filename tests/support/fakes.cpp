@@ -32,6 +32,7 @@ Vurodo &WindowFixture::create()
     services.sound = &sound;
     services.dialogs = &dialogs;
     services.settingsDir = dir.path();
+    services.preferences = preferences;
     window_ = std::make_unique<Vurodo>(services);
     return *window_;
 }

@@ -59,6 +59,8 @@ public:
     RecordingSound sound;
     RecordingDialogs dialogs;
     QTemporaryDir dir;
+    // The program's own settings; none unless a test sets them before create().
+    Preferences *preferences = nullptr;
 
 private:
     std::unique_ptr<Vurodo> window_;

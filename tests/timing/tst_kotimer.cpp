@@ -86,11 +86,12 @@ void tst_KoTimer::koTimerButtonUnderPanel_takesNoKeysUntilStop()
     QCOMPARE(w.kb().label1(14)->text(), shown);
     QCOMPARE(w.Timer2->isActive(), counting);
 
-    // Once "Stop" has put the clock panel back, the key starts a new count.
+    // Once "Stop" has put the clock panel back, Enter on the focused button
+    // starts a new count (Space is the clock's key everywhere).
     QTest::mouseClick(w.Command15, Qt::LeftButton);
     QVERIFY(!w.Command11->isCovered());
     w.Command11->setFocus();
-    QTest::keyClick(w.Command11, Qt::Key(key));
+    QTest::keyClick(w.Command11, Qt::Key_Return);
     QVERIFY(w.Timer2->isActive());
     QCOMPARE(w.Label20->text(), QStringLiteral("00"));
     w.Timer2->stop();

@@ -1,0 +1,237 @@
+// The operator's keys and how each control introduces itself: its name and
+// description for screen readers, and a tooltip with its key.
+#include "app/controls.h"
+#include "app/mybutton.h"
+#include "app/shortcuts.h"
+#include "app/shortcutsheet.h"
+#include "app/viewsize.h"
+#include "app/vurodo.h"
+#include "match/penaltyboxes.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequenceEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+QString sideName(Side s)
+{
+    return s == Side::Aka ? QStringLiteral("Aka") : QStringLiteral("Ao");
+}
+
+// Where typing goes into the control itself, so that letters, digits and the
+// space bar must not run actions.
+bool isTextEntry(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+           qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
+           qobject_cast<const QKeySequenceEdit *>(w);
+}
+
+} // namespace
+
+bool Vurodo::reachable(QWidget *control) const
+{
+    auto *self = const_cast<Vurodo *>(this);
+    if (!control->isEnabled() || !control->isVisibleTo(self))
+        return false;
+    // A control counts only where a click could reach it: inside the
+    // window's visible area and not covered (the KO panel over the clock
+    // panel, the setup row below the window's edge).
+    const QPoint centre = control->mapTo(self, control->rect().center());
+    if (!rect().contains(centre))
+        return false;
+    QWidget *hit = childAt(centre);
+    return hit && (hit == control || control->isAncestorOf(hit));
+}
+
+void Vurodo::buildShortcuts()
+{
+    shortcuts_ = new Shortcuts(services_.preferences, this);
+    Shortcuts &s = *shortcuts_;
+    auto click = [this](QAbstractButton *b) {
+        return [this, b] {
+            if (!reachable(b))
+                return false;
+            b->click();
+            return true;
+        };
+    };
+    auto onButton = [&](const char *id, const QString &group, QAbstractButton *b, const QString &name,
+                        const QKeySequence &key) {
+        s.add(QString::fromLatin1(id), group, name, key, click(b));
+        controlNames_.append({b, QString::fromLatin1(id), name});
+    };
+
+    // Ao under the left hand, Aka under the right, mirrored so that each
+    // finger does the same for both sides: from the outside in, 1, 2 and 3
+    // points and "-1" on the digit row, C, K, HC and H of category 1 on the
+    // row below and of category 2 on the bottom row; Senshu under the index
+    // finger between the hands; the clock under the thumbs.
+    struct SideKeys {
+        Side side;
+        QKeySequence points[4]; // 3, 2, 1 points, -1
+        QKeySequence penalties[2][4];
+        QKeySequence senshu;
+    };
+    const SideKeys sideKeys[] = {
+        {Side::Ao,
+         {Qt::Key_3, Qt::Key_2, Qt::Key_1, Qt::Key_4},
+         {{Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_R}, {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V}},
+         Qt::Key_G},
+        {Side::Aka,
+         {Qt::Key_8, Qt::Key_9, Qt::Key_0, Qt::Key_7},
+         {{Qt::Key_P, Qt::Key_O, Qt::Key_I, Qt::Key_U},
+          {Qt::Key_Slash, Qt::Key_Period, Qt::Key_Comma, Qt::Key_M}},
+         Qt::Key_H},
+    };
+    for (const SideKeys &k : sideKeys) {
+        const QString side = sideName(k.side);
+        const bool aka = k.side == Side::Aka;
+        MyButton *pointButtons[4] = {aka ? Command6 : SanbonB, aka ? Command8 : NihonB,
+                                     aka ? Command7 : IpponB, aka ? Command10 : Command9};
+        const char *pointIds[4] = {"ippon", "wazaari", "yuko", "minus"};
+        const QString pointNames[4] = {QStringLiteral("Ippon, 3 points"),
+                                       QStringLiteral("Waza-ari, 2 points"), QStringLiteral("Yuko, 1 point"),
+                                       QStringLiteral("minus 1 point")};
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray id = side.toLower().toLatin1() + '.' + pointIds[i];
+            onButton(id.constData(), side, pointButtons[i], side + u' ' + pointNames[i], k.points[i]);
+        }
+        for (int category = 0; category < penaltyCategories; ++category) {
+            for (int step = 0; step < penaltySteps; ++step) {
+                const auto ps = static_cast<PenaltyStep>(step);
+                DesignCheckBox *box = Check[static_cast<size_t>(penaltyBoxNumber(k.side, category, ps))];
+                const QByteArray id = side.toLower().toLatin1() + ".penalty" +
+                                      QByteArray::number(category + 1) + '.' + penaltyStepName(ps).toLatin1();
+                onButton(id.constData(), side, box,
+                         QStringLiteral("%1 penalty %2, category %3")
+                             .arg(side, penaltyStepName(ps))
+                             .arg(category + 1),
+                         k.penalties[category][step]);
+            }
+        }
+        const QByteArray id = side.toLower().toLatin1() + ".senshu";
+        onButton(id.constData(), side, senshuBox(k.side), side + QStringLiteral(" Senshu"), k.senshu);
+    }
+
+    const QString clock = QStringLiteral("Clock");
+    // Start and Stop take turns in one place; the key presses the one shown.
+    s.add(QStringLiteral("clock.startStop"), clock, QStringLiteral("Start or stop the clock"), Qt::Key_Space,
+          [this, click] { return click(Command4->isHidden() ? Command3 : Command4)(); });
+    controlNames_.append({Command3, QStringLiteral("clock.startStop"), QStringLiteral("Start the clock")});
+    controlNames_.append({Command4, QStringLiteral("clock.startStop"), QStringLiteral("Stop the clock")});
+    onButton("clock.up", clock, tijdu, QStringLiteral("Clock one second up"), Qt::Key_Up);
+    onButton("clock.down", clock, tijdd, QStringLiteral("Clock one second down"), Qt::Key_Down);
+    onButton("clock.reset", clock, Command5, QStringLiteral("Reset time"), Qt::Key_F2);
+    onButton("clock.extra", clock, Command17, QStringLiteral("Extra time"), Qt::Key_F3);
+    onButton("clock.sixty", clock, Command16, QStringLiteral("60 seconds"), Qt::Key_F4);
+    onButton("ko.start", clock, Command11, QStringLiteral("Start the KO timer"), Qt::Key_F5);
+    onButton("ko.stop", clock, Command15, QStringLiteral("Stop the KO timer"), Qt::Key_F6);
+
+    const QString match = QStringLiteral("Match");
+    onButton("board.open", match, command1, QStringLiteral("Start scoreboard"), Qt::Key_F7);
+    onButton("board.close", match, Command2, QStringLiteral("Close scoreboard"), Qt::Key_F8);
+    onButton("field.set", match, Command12, QStringLiteral("Set the field number"), Qt::Key_F9);
+    onButton("setup", match, MyButton1, QStringLiteral("Open or close setup"), Qt::Key_F10);
+    // A modifier, so that a stray key cannot clear a match.
+    onButton("match.reset", match, Command13, QStringLiteral("Reset match"),
+             QKeySequence(Qt::CTRL | Qt::Key_R));
+    s.addAction(QStringLiteral("match.undo"), match, QStringLiteral("Undo"),
+                QKeySequence(Qt::CTRL | Qt::Key_Z));
+    s.addAction(QStringLiteral("match.redo"), match, QStringLiteral("Redo"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+
+    const QString window = QStringLiteral("Window");
+    s.add(QStringLiteral("help.shortcuts"), window, QStringLiteral("Keyboard shortcuts"), Qt::Key_F1, [this] {
+        showShortcutSheet();
+        return true;
+    });
+    s.add(QStringLiteral("view.larger"), window, QStringLiteral("Larger view"),
+          QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] {
+              setViewSize(viewsize::larger(viewSize()));
+              return true;
+          });
+    s.add(QStringLiteral("view.smaller"), window, QStringLiteral("Smaller view"),
+          QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] {
+              setViewSize(viewsize::smaller(viewSize()));
+              return true;
+          });
+
+    // The design's menu items that run the same operation show its key.
+    s.showOn(QStringLiteral("board.open"), startsc);
+    s.showOn(QStringLiteral("board.close"), closesc);
+    s.showOn(QStringLiteral("match.reset"), resmatch);
+    s.showOn(QStringLiteral("clock.reset"), restime);
+    s.showOn(QStringLiteral("clock.extra"), etime);
+    s.showOn(QStringLiteral("clock.sixty"), zes);
+
+    // The controls without a key.
+    const struct {
+        QWidget *control;
+        const char *name;
+    } others[] = {
+        {Command14, "Close the program"},
+        {MyButton2, "Play the end of match sound"},
+        {MyButton3, "Play the warning sound"},
+        {MyButton4, "Choose the end of match sound file"},
+        {MyButton5, "Choose the warning sound file"},
+        {MyButton7, "Save the setup"},
+        {Check[17], "Mirror the control window"},
+        {Check[18], "Mirror the scoreboard"},
+        {Text5, "Match time, minutes"},
+        {Text6, "Match time, seconds"},
+        {Text1, "Field number"},
+        {eindwav, "End of match sound file"},
+        {waarwav, "Warning sound file"},
+        {kumscore, "Winning point gap"},
+        {hsch, "Scoreboard horizontal scale"},
+        {vsch, "Scoreboard vertical scale"},
+        {fsch, "Scoreboard font scale"},
+        {sbtxt, "Opened scoreboard width"},
+        {shtxt, "Opened scoreboard height"},
+        {scb, "Ao score"},
+        {scr, "Aka score"},
+        {Label1, "Clock minutes"},
+        {Label2, "Clock tens of seconds"},
+        {Label7, "Clock seconds"},
+        {Label20, "KO timer count"},
+    };
+    for (const auto &o : others)
+        controlNames_.append({o.control, {}, QString::fromLatin1(o.name)});
+
+    connect(shortcuts_, &Shortcuts::changed, this, &Vurodo::describeControls);
+    describeControls();
+}
+
+void Vurodo::describeControls()
+{
+    for (const ControlName &c : std::as_const(controlNames_)) {
+        if (!c.control)
+            continue;
+        QString key = c.shortcutId.isEmpty() ? QString() : Shortcuts::keyText(shortcuts_->key(c.shortcutId));
+        if (c.shortcutId == QLatin1String("clock.startStop"))
+            key = key.isEmpty() ? QStringLiteral("S") : key + QStringLiteral(" or S");
+        c.control->setAccessibleName(c.name);
+        c.control->setAccessibleDescription(key.isEmpty() ? c.name : c.name + QStringLiteral(", key ") + key);
+        c.control->setToolTip(key.isEmpty() ? c.name : c.name + QStringLiteral(" (") + key + u')');
+    }
+}
+
+bool Vurodo::shortcutKeyPress(const QWidget *receiver, const QKeyEvent &key)
+{
+    // Typing into an entry stays typing.
+    if (isTextEntry(receiver) || isTextEntry(QApplication::focusWidget()))
+        return false;
+    const QString id = shortcuts_->idFor(key.keyCombination());
+    if (id.isEmpty())
+        return false;
+    // A held key runs its action once.
+    if (!key.isAutoRepeat())
+        shortcuts_->run(id);
+    return true;
+}

@@ -1,0 +1,96 @@
+#include "app/shortcuteditor.h"
+
+#include "app/shortcuts.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequenceEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+ShortcutEditor::ShortcutEditor(Shortcuts &shortcuts, QWidget *parent)
+    : QWidget(parent, Qt::Window), shortcuts_(shortcuts)
+{
+    setObjectName(QStringLiteral("ShortcutEditor"));
+    setWindowTitle(QStringLiteral("Change keyboard shortcuts"));
+
+    table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("keyTable"));
+    table_->setAccessibleName(QStringLiteral("Actions and their keys"));
+    table_->setColumnCount(2);
+    table_->setHorizontalHeaderLabels({QStringLiteral("Action"), QStringLiteral("Key")});
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table_->setColumnWidth(1, 160);
+
+    auto *hint = new QLabel(QStringLiteral("Click a key field and press the new key. S always starts and "
+                                           "stops the clock. A key taken from another action leaves it "
+                                           "without one."),
+                            this);
+    hint->setWordWrap(true);
+    auto *resetButton = new QPushButton(QStringLiteral("Reset to defaults"), this);
+    resetButton->setObjectName(QStringLiteral("resetKeys"));
+    auto *closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeEditor"));
+    connect(resetButton, &QPushButton::clicked, &shortcuts_, &Shortcuts::resetToDefaults);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(resetButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(hint);
+    layout->addWidget(table_);
+    layout->addLayout(buttons);
+
+    connect(&shortcuts_, &Shortcuts::changed, this, &ShortcutEditor::refill);
+    refill();
+    resize(460, 600);
+}
+
+ShortcutEditor::~ShortcutEditor()
+{
+    // A key field that loses the focus while it goes reports a finished
+    // edit; by then there is nothing left to change.
+    const auto edits = findChildren<QKeySequenceEdit *>();
+    for (QKeySequenceEdit *e : edits)
+        e->disconnect(this);
+}
+
+void ShortcutEditor::refill()
+{
+    if (filling_)
+        return;
+    filling_ = true;
+    const auto &entries = shortcuts_.entries();
+    table_->setRowCount(static_cast<int>(entries.size()));
+    for (int i = 0; i < entries.size(); ++i) {
+        const Shortcuts::Entry &e = entries.at(i);
+        auto *name = new QTableWidgetItem(e.title);
+        name->setFlags(Qt::ItemIsEnabled);
+        table_->setItem(i, 0, name);
+        auto *edit = qobject_cast<QKeySequenceEdit *>(table_->cellWidget(i, 1));
+        if (!edit) {
+            edit = new QKeySequenceEdit(table_);
+            edit->setObjectName(QStringLiteral("key_") + e.id);
+            edit->setAccessibleName(QStringLiteral("Key for ") + e.title);
+            edit->setClearButtonEnabled(true);
+            const QString id = e.id;
+            connect(edit, &QKeySequenceEdit::editingFinished, this, [this, edit, id] {
+                if (!shortcuts_.setKey(id, edit->keySequence()))
+                    refill();
+            });
+            // The clear button gives no editingFinished.
+            connect(edit, &QKeySequenceEdit::keySequenceChanged, this, [this, id](const QKeySequence &k) {
+                if (k.isEmpty() && !filling_)
+                    shortcuts_.setKey(id, k);
+            });
+            table_->setCellWidget(i, 1, edit);
+        }
+        edit->setKeySequence(e.key);
+    }
+    filling_ = false;
+}

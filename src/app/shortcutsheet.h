@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+class QRectF;
+class QTableWidget;
+class Shortcuts;
+
+// The whole key table in a window of its own, to read at the table or print
+// on one A4 page (on paper or as a PDF) and lay beside the keyboard.
+class ShortcutSheet : public QWidget {
+    Q_OBJECT
+public:
+    struct Row {
+        QString group, action, key;
+    };
+
+    explicit ShortcutSheet(Shortcuts &shortcuts, QWidget *parent = nullptr);
+
+    static QList<Row> rows(const Shortcuts &shortcuts);
+    // Draws the table and its title to fit `page` (device units).
+    static void paint(QPainter &painter, const QRectF &page, const QList<Row> &rows);
+
+    // Writes the sheet as a one-page A4 PDF on a worker thread; pdfSaved
+    // tells how it went.
+    void savePdf(const QString &path);
+
+signals:
+    void pdfSaved(const QString &path, bool ok);
+    // The operator asks to change keys.
+    void editRequested();
+
+private:
+    void refill();
+    void print();
+    void askPdf();
+
+    Shortcuts &shortcuts_;
+    QTableWidget *table_;
+};
