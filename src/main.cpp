@@ -2,6 +2,7 @@
 #include "app/preferences.h"
 #include "app/startup.h"
 #include "app/vurodo.h"
+#include "journal/journal.h"
 #include "timing/soundplayer.h"
 #include "version.h"
 
@@ -26,6 +27,8 @@ int main(int argc, char *argv[])
     services.settingsDir = startup::settingsDirectory();
     Preferences preferences;
     services.preferences = &preferences;
+    Journal journal(Journal::defaultFolder());
+    services.journal = &journal;
 
     auto *window = new Vurodo(services);
     window->setAttribute(Qt::WA_DeleteOnClose);

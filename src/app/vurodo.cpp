@@ -7,6 +7,7 @@
 #include "app/pictures.h"
 #include "app/twips.h"
 #include "board/kubord.h"
+#include "journal/journalcontrols.h"
 #include "match/penaltyboxes.h"
 #include "timing/clockdigits.h"
 #include "version.h"
@@ -161,6 +162,9 @@ Vurodo::Vurodo(const VurodoServices &services, QWidget *parent)
 
     // 6. and 7. The operator's setup, and the mirrored layout if it asks so.
     loadSettings();
+
+    if (services_.journal)
+        journalControls_ = new JournalControls(*this, *services_.journal);
 
     qApp->installEventFilter(this);
 }

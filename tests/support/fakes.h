@@ -39,9 +39,16 @@ public:
         fileRequests.append({title, initialName, filter, initialDir});
         return nextFile;
     }
+    std::optional<QString> saveFile(QWidget *, const QString &title, const QString &initialPath,
+                                    const QString &filter) override
+    {
+        fileRequests.append({title, initialPath, filter, {}});
+        return nextSaveFile;
+    }
     QList<Message> messages;
     QList<FileRequest> fileRequests;
-    std::optional<QString> nextFile; // nothing = the operator cancels
+    std::optional<QString> nextFile;     // nothing = the operator cancels
+    std::optional<QString> nextSaveFile; // likewise for the save dialog
 };
 
 // A control window with recording seams and a settings folder of its own

@@ -1,0 +1,159 @@
+#include "journal/journalwriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+JournalWriter::JournalWriter(StatusCallback status, SyncedCallback synced)
+    : status_(std::move(status)), synced_(std::move(synced)), thread_([this] { run(); })
+{}
+
+JournalWriter::~JournalWriter()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+    closeFile();
+}
+
+void JournalWriter::append(const QString &filePath, JournalRecord record)
+{
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({filePath, std::move(record), {}});
+    }
+    wake_.notify_one();
+}
+
+void JournalWriter::post(std::function<void()> job)
+{
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({{}, {}, std::move(job)});
+    }
+    wake_.notify_one();
+}
+
+void JournalWriter::run()
+{
+    for (;;) {
+        std::deque<Item> batch;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty() && stopping_)
+                return;
+            batch.swap(queue_);
+        }
+        qint64 lastSeq = -1;
+        auto sync = [this, &lastSeq] {
+            if (!unsynced_)
+                return;
+            unsynced_ = false;
+            if (fd_ >= 0 && ::fdatasync(fd_) != 0) {
+                setStatus(false, QString::fromLocal8Bit(std::strerror(errno)));
+                closeFile();
+                return;
+            }
+            if (synced_ && lastSeq >= 0)
+                synced_(lastSeq);
+        };
+        for (Item &item : batch) {
+            if (item.job) {
+                sync();
+                item.job();
+                continue;
+            }
+            if (writeLine(item.filePath, toLine(item.record)))
+                lastSeq = item.record.seq;
+        }
+        sync();
+    }
+}
+
+bool JournalWriter::openFile(const QString &filePath)
+{
+    if (fd_ >= 0 && openPath_ == filePath)
+        return true;
+    closeFile();
+    const QString folder = QFileInfo(filePath).path();
+    if (!QDir().mkpath(folder)) {
+        setStatus(false, QStringLiteral("cannot create %1").arg(folder));
+        return false;
+    }
+    const QByteArray path = QFile::encodeName(filePath);
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        setStatus(false, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    fd_ = fd;
+    openPath_ = filePath;
+    // A line torn by a crash gets its line feed first, so that the records
+    // appended now stay whole lines of their own.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        const int rfd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        char last = '\n';
+        if (rfd >= 0) {
+            if (::pread(rfd, &last, 1, st.st_size - 1) != 1)
+                last = '\n';
+            ::close(rfd);
+        }
+        if (last != '\n' && ::write(fd, "\n", 1) != 1) {
+            setStatus(false, QString::fromLocal8Bit(std::strerror(errno)));
+            closeFile();
+            return false;
+        }
+    }
+    return true;
+}
+
+void JournalWriter::closeFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    openPath_.clear();
+}
+
+bool JournalWriter::writeLine(const QString &filePath, const QByteArray &line)
+{
+    if (!openFile(filePath))
+        return false;
+    const char *p = line.constData();
+    qsizetype left = line.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd_, p, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            setStatus(false, QString::fromLocal8Bit(std::strerror(n < 0 ? errno : ENOSPC)));
+            // Whatever part of the line reached the file is repaired by the
+            // line feed written when the file is next opened.
+            closeFile();
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    unsynced_ = true;
+    setStatus(true, {});
+    return true;
+}
+
+void JournalWriter::setStatus(bool on, const QString &reason)
+{
+    if (on == on_)
+        return;
+    on_ = on;
+    if (status_)
+        status_(on, reason);
+}
