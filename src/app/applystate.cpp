@@ -48,11 +48,15 @@ void Vurodo::applyState(const MatchState &s, bool includingClock)
             blinkTimer(side)->stop();
         showScoreColour(side, st.digitsShown ? palette::scoreDigits : palette::side(side));
     }
-    const bool boardShown = scoreboard_ && scoreboard_->isVisible();
-    if (includingClock || !boardShown)
+    // A hidden scoreboard takes the entry's number when it opens; a shown
+    // one changes with the entry, so that both windows show one number
+    // (and a number being typed stays while the board's does not change).
+    if (!scoreboard_ || !scoreboard_->isVisible()) {
         Text1->setText(s.fieldNumber);
-    if (includingClock || boardShown)
-        kb().Label4->setText(s.fieldNumber);
+    } else if (scoreboard_->Label4->text() != s.fieldNumber) {
+        scoreboard_->Label4->setText(s.fieldNumber);
+        Text1->setText(s.fieldNumber);
+    }
     if (includingClock) {
         stoppen();
         showClock({s.clock.minutes, s.clock.tens, s.clock.units}, ClockOrder::ControlFirst);

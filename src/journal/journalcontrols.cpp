@@ -67,7 +67,7 @@ void JournalControls::undo()
 {
     if (!history_.nextUndo())
         return;
-    const UndoHistory::Step step = history_.undo();
+    const UndoHistory::Step step = history_.undo(w_.matchState());
     undone_ = step.action;
     w_.act({Action::Undo, step.action.side, step.action.value},
            [&] { w_.applyState(step.before, step.action.action == Action::ResetMatch); });

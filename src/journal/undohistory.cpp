@@ -19,10 +19,12 @@ const UndoHistory::Step *UndoHistory::nextRedo() const
     return done_ < steps_.size() ? &steps_[done_] : nullptr;
 }
 
-UndoHistory::Step UndoHistory::undo()
+UndoHistory::Step UndoHistory::undo(const MatchState &now)
 {
     Q_ASSERT(done_ > 0);
-    return steps_[--done_];
+    Step &step = steps_[--done_];
+    step.after = now;
+    return step;
 }
 
 UndoHistory::Step UndoHistory::redo()

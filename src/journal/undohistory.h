@@ -21,8 +21,11 @@ public:
 
     const Step *nextUndo() const;
     const Step *nextRedo() const;
-    // Moves one step back or forward and returns it; the history must allow it.
-    Step undo();
+    // Moves one step back or forward and returns it; the history must allow
+    // it. `now` becomes the state a redo of the step returns to, so that redo
+    // brings back exactly what undo took away (a blink phase that moved on,
+    // a time-up that came after the action).
+    Step undo(const MatchState &now);
     Step redo();
     void clear();
 

@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/vurodo.h"
+#include "journal/journal.h"
 #include "timing/soundplayer.h"
 
 #include <QList>
@@ -61,11 +62,16 @@ public:
     QString settingsFile() const;
     void writeSettings(const QByteArray &bytes) const;
     Vurodo &create();
+    // With a journal in the fixture's folder (journalFolder()), never the
+    // user's own.
+    Vurodo &createWithJournal();
+    QString journalFolder() const;
     Vurodo &window() { return *window_; }
 
     RecordingSound sound;
     RecordingDialogs dialogs;
     QTemporaryDir dir;
+    std::unique_ptr<Journal> journal;
 
 private:
     std::unique_ptr<Vurodo> window_;
