@@ -67,6 +67,10 @@ std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &rec
             return std::nullopt;
         if (r.kind == JournalRecord::Kind::Start)
             continue;
+        if (r.kind == JournalRecord::Kind::Clock && r.matchId == matchId) {
+            state.clock = r.state.clock;
+            continue;
+        }
         matchId = r.matchId;
         state = r.state;
         any = true;
@@ -186,6 +190,18 @@ void Journal::record(const MatchAction &action, const MatchState &before, const 
     r.action = action;
     r.undone = undone;
     r.state = after;
+    append(r);
+}
+
+void Journal::recordClock(const MatchState &state)
+{
+    if (currentMatchId_.isEmpty())
+        return;
+    JournalRecord r;
+    r.kind = JournalRecord::Kind::Clock;
+    r.matchId = currentMatchId_;
+    r.clock = state.clock.text();
+    r.state.clock = state.clock;
     append(r);
 }
 

@@ -53,11 +53,14 @@ public:
     // Undo or Redo took back or did again.
     void record(const MatchAction &action, const MatchState &before, const MatchState &after,
                 const std::optional<MatchAction> &undone = {});
+    // A running clock showed a new second.
+    void recordClock(const MatchState &state);
     // The interrupted match is back on the windows and goes on under its id.
     void recordRestore(const InterruptedMatch &match, const MatchState &state);
 
     // Whether records reach the disk, and why not.
     bool isOn() const { return on_; }
+    QString runId() const { return run_; }
     QString offReason() const { return offReason_; }
 
     // The current match's records, oldest first.

@@ -42,6 +42,11 @@ JournalControls::JournalControls(Vurodo &window, Journal &journal)
     connect(exportItem_, &QAction::triggered, this, &JournalControls::exportResults);
     connect(restoreItem_, &QAction::triggered, this, &JournalControls::restoreInterrupted);
     connect(&w_, &Vurodo::actionTaken, this, &JournalControls::taken);
+    connect(&w_, &Vurodo::stateChanged, this, [this](const MatchState &state) {
+        if (state.clock.running && state.clock.text() != clockRecorded_)
+            journal_.recordClock(state);
+        clockRecorded_ = state.clock.text();
+    });
     connect(&journal_, &Journal::statusChanged, this, &JournalControls::showStatus);
     connect(&journal_, &Journal::interruptedMatchFound, this, [this] { restoreItem_->setEnabled(true); });
     connect(&journal_, &Journal::exportFinished, this, [this](bool ok, const QString &message) {

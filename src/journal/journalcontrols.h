@@ -44,6 +44,7 @@ private:
     UndoHistory history_;
     // The step an Undo or Redo in progress takes back or again.
     std::optional<MatchAction> undone_;
+    QString clockRecorded_;
     QAction *undoItem_, *redoItem_, *logItem_, *exportItem_, *restoreItem_, *offItem_;
     QPointer<MatchLogWindow> log_;
 };

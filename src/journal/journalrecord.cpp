@@ -10,10 +10,11 @@ namespace {
 
 using Kind = JournalRecord::Kind;
 
-constexpr std::array<std::pair<Kind, const char *>, 5> kindKeys{{
+constexpr std::array<std::pair<Kind, const char *>, 6> kindKeys{{
     {Kind::Start, "start"},
     {Kind::Match, "match"},
     {Kind::Action, "action"},
+    {Kind::Clock, "clock"},
     {Kind::Restore, "restore"},
     {Kind::Close, "close"},
 }};
@@ -70,6 +71,13 @@ QJsonObject toJson(const JournalRecord &r)
         if (r.undone)
             o.insert(key("undone"), toJson(*r.undone));
         o.insert(key("state"), toJson(r.state));
+        break;
+    }
+    case Kind::Clock: {
+        o.insert(key("match"), r.matchId);
+        o.insert(key("clock"), r.clock);
+        const QJsonObject state = toJson(r.state);
+        o.insert(key("state"), QJsonObject{{key("clock"), state.value(key("clock"))}});
         break;
     }
     case Kind::Restore:

@@ -13,9 +13,12 @@
 // and, when the window closed cleanly, ends with a Close record; each match
 // starts with a Match record (its header) that holds the field number and the
 // match time; every operator action and every event of the match is an
-// Action record; Restore marks an interrupted match put back on the windows.
+// Action record; a Clock record notes each second of a running clock (its
+// state holds the clock alone), so that an interrupted match comes back with
+// the time it showed; Restore marks an interrupted match put back on the
+// windows.
 struct JournalRecord {
-    enum class Kind { Start, Match, Action, Restore, Close };
+    enum class Kind { Start, Match, Action, Clock, Restore, Close };
 
     Kind kind = Kind::Action;
     qint64 seq = 0;    // within one run, from 1, without gaps

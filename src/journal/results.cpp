@@ -120,6 +120,10 @@ QList<MatchResult> matchResults(const QList<JournalRecord> &records)
         MatchResult &m = results[*it];
         m.records.append(r);
         m.endMs = r.wallMs;
+        if (r.kind == JournalRecord::Kind::Clock) {
+            m.final.clock = r.state.clock;
+            continue;
+        }
         m.final = r.state;
         if (r.kind == JournalRecord::Kind::Match)
             m.fieldNumber = r.fieldNumber;
