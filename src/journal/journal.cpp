@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
@@ -33,12 +34,19 @@ bool underWay(const MatchState &s)
     return s.clock.text() != s.matchTime;
 }
 
+// A day of matches is a few megabytes; anything that is no plain file (a
+// device would never end) or far larger is not read.
+constexpr qint64 maxJournalBytes = 256 * 1024 * 1024;
+
 QByteArray readAll(const QString &path)
 {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxJournalBytes)
+        return {};
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return f.readAll();
+    return f.read(maxJournalBytes);
 }
 
 QString writeFile(const QString &path, const QByteArray &bytes)
@@ -51,8 +59,15 @@ QString writeFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &records)
+std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &all, const QString &ownRun)
 {
+    QList<JournalRecord> records = all;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (!ownRun.isEmpty() && records[i].kind == JournalRecord::Kind::Start && records[i].run == ownRun) {
+            records.resize(i);
+            break;
+        }
+    }
     qsizetype runStart = -1;
     for (qsizetype i = records.size() - 1; i >= 0 && runStart < 0; --i) {
         if (records[i].kind == JournalRecord::Kind::Start)
@@ -109,14 +124,20 @@ Journal::Journal(const QString &folder, std::function<void(qint64)> synced, QObj
                 this, [this, on, reason] { onStatus(on, reason); }, Qt::QueuedConnection);
         },
         std::move(synced));
-    // The last run is read before this run's first record joins it.
-    writer_->post([this, folder] {
+    scan_ = std::thread([this, folder, run = run_] {
+        // The newest day file with a run before this one (this run may
+        // already have started today's file).
         const QStringList files =
             QDir(folder).entryList({QStringLiteral("*.jsonl")}, QDir::Files, QDir::Name | QDir::Reversed);
-        if (files.isEmpty())
-            return;
-        const std::optional<InterruptedMatch> found =
-            interruptedMatch(readJournal(readAll(QDir(folder).filePath(files.first()))).records);
+        std::optional<InterruptedMatch> found;
+        for (const QString &name : files) {
+            const QList<JournalRecord> records = readJournal(readAll(QDir(folder).filePath(name))).records;
+            if (!records.isEmpty() &&
+                !(records.first().kind == JournalRecord::Kind::Start && records.first().run == run)) {
+                found = interruptedMatch(records, run);
+                break;
+            }
+        }
         if (!found)
             return;
         QMetaObject::invokeMethod(
@@ -138,6 +159,7 @@ Journal::~Journal()
     JournalRecord close;
     close.kind = JournalRecord::Kind::Close;
     append(close);
+    scan_.join();
     writer_.reset();
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 class JournalWriter;
 
@@ -25,7 +26,10 @@ struct InterruptedMatch {
 // The match a journal's last run left without a Close record, if it was
 // under way (a score, a penalty, Senshu, or the clock away from the match
 // time).
-std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &records);
+// Records from the Start of run `ownRun` on (the reader's own run, when the
+// file is read while it grows) are not looked at.
+std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &records,
+                                                 const QString &ownRun = {});
 
 // The journal of the matches on this mat: one record per operator action and
 // per event of the match, appended to one JSON Lines file per day in its
@@ -100,6 +104,9 @@ private:
     QHash<QString, QList<JournalRecord>> matches_;
     std::optional<InterruptedMatch> interrupted_;
     std::unique_ptr<JournalWriter> writer_;
+    // Reads the last journal at start-up beside the writer, so that the
+    // first records never wait for it.
+    std::thread scan_;
 };
 
 Q_DECLARE_METATYPE(InterruptedMatch)
