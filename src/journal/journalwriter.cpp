@@ -7,9 +7,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 JournalWriter::JournalWriter(StatusCallback status, SyncedCallback synced)
-    : status_(std::move(status)), synced_(std::move(synced)), thread_([this] { run(); })
+    : status_(std::move(status)), synced_(std::move(synced)), syncThread_([this] { runSync(); }),
+      thread_([this] { run(); })
 {}
 
 JournalWriter::~JournalWriter()
@@ -21,6 +23,12 @@ JournalWriter::~JournalWriter()
     wake_.notify_one();
     thread_.join();
     closeFile();
+    {
+        std::lock_guard lock(syncMutex_);
+        syncStopping_ = true;
+    }
+    syncWake_.notify_one();
+    syncThread_.join();
 }
 
 void JournalWriter::append(const QString &filePath, JournalRecord record)
@@ -53,28 +61,59 @@ void JournalWriter::run()
             batch.swap(queue_);
         }
         qint64 lastSeq = -1;
-        auto sync = [this, &lastSeq] {
-            if (!unsynced_)
-                return;
-            unsynced_ = false;
-            if (fd_ >= 0 && ::fdatasync(fd_) != 0) {
-                setStatus(false, QString::fromLocal8Bit(std::strerror(errno)));
-                closeFile();
-                return;
-            }
-            if (synced_ && lastSeq >= 0)
-                synced_(lastSeq);
-        };
         for (Item &item : batch) {
             if (item.job) {
-                sync();
                 item.job();
                 continue;
             }
             if (writeLine(item.filePath, toLine(item.record)))
                 lastSeq = item.record.seq;
         }
-        sync();
+        if (lastSeq >= 0)
+            requestSync(lastSeq);
+    }
+}
+
+void JournalWriter::requestSync(qint64 seq)
+{
+    if (fd_ < 0)
+        return;
+    const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    {
+        std::lock_guard lock(syncMutex_);
+        // One flush of the newest descriptor covers every record written to
+        // its file before; a flush still waiting for an older file (only at
+        // midnight, when the day file changes) is left to the system.
+        if (syncFd_ >= 0)
+            ::close(syncFd_);
+        syncFd_ = fd;
+        syncSeq_ = seq;
+    }
+    syncWake_.notify_one();
+}
+
+void JournalWriter::runSync()
+{
+    for (;;) {
+        int fd = -1;
+        qint64 seq = -1;
+        {
+            std::unique_lock lock(syncMutex_);
+            syncWake_.wait(lock, [this] { return syncStopping_ || syncFd_ >= 0; });
+            if (syncFd_ < 0 && syncStopping_)
+                return;
+            fd = std::exchange(syncFd_, -1);
+            seq = syncSeq_;
+        }
+        const bool ok = ::fdatasync(fd) == 0;
+        const int error = errno;
+        ::close(fd);
+        if (!ok)
+            setStatus(false, QString::fromLocal8Bit(std::strerror(error)));
+        else if (synced_)
+            synced_(seq);
     }
 }
 
@@ -144,13 +183,13 @@ bool JournalWriter::writeLine(const QString &filePath, const QByteArray &line)
         p += n;
         left -= n;
     }
-    unsynced_ = true;
     setStatus(true, {});
     return true;
 }
 
 void JournalWriter::setStatus(bool on, const QString &reason)
 {
+    std::lock_guard lock(statusMutex_);
     if (on == on_)
         return;
     on_ = on;

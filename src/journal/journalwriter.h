@@ -10,15 +10,17 @@
 #include <thread>
 
 // Appends journal records to their day files on a thread of its own and
-// flushes each batch to the disk (fdatasync), so that the window never waits
-// for the disk. A write that fails (full disk, folder not writable) drops the
-// records it held and reports why; the next batch tries again.
+// flushes them to the disk (fdatasync) on a second one, so that the window
+// never waits for the disk and a slow flush never holds back the next write:
+// a record is in the file (safe from a kill) as soon as it is written, and on
+// the disk (safe from a power cut) once the flush that follows returns. A write that fails (full disk, folder
+// not writable) drops the records it held and reports why; the next batch tries again.
 class JournalWriter {
 public:
-    // Called on the writer thread when writing starts or stops working.
+    // Called on the writer's threads when writing starts or stops working.
     using StatusCallback = std::function<void(bool on, const QString &reason)>;
-    // Called on the writer thread once a batch is on the disk, with the
-    // highest sequence number in it.
+    // Called on the flushing thread once records are on the disk, with the
+    // highest sequence number among them.
     using SyncedCallback = std::function<void(qint64 seq)>;
 
     JournalWriter(StatusCallback status, SyncedCallback synced = {});
@@ -40,6 +42,8 @@ private:
         std::function<void()> job;
     };
     void run();
+    void runSync();
+    void requestSync(qint64 seq);
     bool writeLine(const QString &filePath, const QByteArray &line);
     bool openFile(const QString &filePath);
     void closeFile();
@@ -55,8 +59,18 @@ private:
     // Writer thread only.
     int fd_ = -1;
     QString openPath_;
-    bool on_ = true;
-    bool unsynced_ = false;
 
+    std::mutex statusMutex_;
+    bool on_ = true;
+
+    // A flush asked for: a duplicate of the file's descriptor, so that the
+    // writer may close or change files meanwhile.
+    std::mutex syncMutex_;
+    std::condition_variable syncWake_;
+    int syncFd_ = -1;
+    qint64 syncSeq_ = -1;
+    bool syncStopping_ = false;
+
+    std::thread syncThread_;
     std::thread thread_;
 };
