@@ -116,6 +116,7 @@ struct Synced {
 
 struct ClickRun {
     std::vector<double> repaint;
+    std::vector<double> call; // the click handler alone, on the window's thread
     std::vector<std::pair<qint64, Clock::time_point>> clicks; // last seq after the click, click time
 };
 
@@ -134,6 +135,7 @@ ClickRun runClicks(Vurodo &w, Journal *journal, int clicks, int gapMs)
         watch.clear();
         const auto start = Clock::now();
         w.SanbonB->click();
+        run.call.push_back(msBetween(start, Clock::now()));
         if (waitPainted(watch, t))
             run.repaint.push_back(msBetween(start, t));
         if (journal)
@@ -191,8 +193,9 @@ int main(int argc, char *argv[])
         Vurodo w(services);
         w.show();
         w.kb().show();
-        report("journal off: click to both score labels repainted",
-               runClicks(w, nullptr, clicks, gapMs).repaint);
+        const ClickRun off = runClicks(w, nullptr, clicks, gapMs);
+        report("journal off: click handler", off.call);
+        report("journal off: click to both score labels repainted", off.repaint);
     }
 
     Synced synced;
@@ -211,6 +214,7 @@ int main(int argc, char *argv[])
     w.show();
     w.kb().show();
     const ClickRun run = runClicks(w, &journal, clicks, gapMs);
+    report("journal on:  click handler", run.call);
     report("journal on:  click to both score labels repainted", run.repaint);
 
     const auto giveUp = Clock::now() + std::chrono::seconds(10);

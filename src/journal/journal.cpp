@@ -165,10 +165,14 @@ Journal::~Journal()
 
 void Journal::append(JournalRecord r)
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
     r.seq = ++seq_;
-    r.wallMs = now.toMSecsSinceEpoch();
-    writer_->append(QDir(folder_).filePath(fileName(now)), r);
+    r.wallMs = QDateTime::currentMSecsSinceEpoch();
+    if (r.wallMs >= nextDayMs_) {
+        const QDateTime now = QDateTime::fromMSecsSinceEpoch(r.wallMs);
+        dayFile_ = QDir(folder_).filePath(fileName(now));
+        nextDayMs_ = now.date().addDays(1).startOfDay().toMSecsSinceEpoch();
+    }
+    writer_->append(dayFile_, r);
     if (!r.matchId.isEmpty()) {
         matches_[r.matchId].append(r);
         if (r.matchId == currentMatchId_)

@@ -93,6 +93,9 @@ private:
     void onStatus(bool on, const QString &reason);
 
     QString folder_;
+    // The day file and the moment (UTC ms) the next day's begins.
+    QString dayFile_;
+    qint64 nextDayMs_ = 0;
     QString run_;
     qint64 seq_ = 0;
     bool on_ = true;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QTimer>
 
 JournalControls::JournalControls(Vurodo &window, Journal &journal)
     : QObject(&window), w_(window), journal_(journal)
@@ -42,8 +43,10 @@ JournalControls::JournalControls(Vurodo &window, Journal &journal)
     connect(exportItem_, &QAction::triggered, this, &JournalControls::exportResults);
     connect(restoreItem_, &QAction::triggered, this, &JournalControls::restoreInterrupted);
     connect(&w_, &Vurodo::actionTaken, this, &JournalControls::taken);
-    connect(&w_, &Vurodo::stateChanged, this, [this](const MatchState &state) {
-        if (state.clock.running && state.clock.text() != clockRecorded_)
+    // Each second of the running clock, after the clock's own step.
+    connect(w_.Timer1, &QTimer::timeout, this, [this] {
+        const MatchState state = w_.matchState();
+        if (state.clock.text() != clockRecorded_)
             journal_.recordClock(state);
         clockRecorded_ = state.clock.text();
     });

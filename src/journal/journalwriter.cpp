@@ -3,11 +3,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+
+namespace {
+
+// How long a record may wait in the queue: well within the 50 ms after
+// which it must be in the file.
+constexpr std::chrono::milliseconds pollInterval{10};
+
+} // namespace
 
 JournalWriter::JournalWriter(StatusCallback status, SyncedCallback synced)
     : status_(std::move(status)), synced_(std::move(synced)), syncThread_([this] { runSync(); }),
@@ -37,7 +46,9 @@ void JournalWriter::append(const QString &filePath, JournalRecord record)
         std::lock_guard lock(mutex_);
         queue_.push_back({filePath, std::move(record), {}});
     }
-    wake_.notify_one();
+    // No wake-up: a writer woken here would take the core from the window
+    // in the middle of its click, before the repaint. It looks every
+    // pollInterval instead.
 }
 
 void JournalWriter::post(std::function<void()> job)
@@ -55,7 +66,8 @@ void JournalWriter::run()
         std::deque<Item> batch;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            while (!stopping_ && queue_.empty())
+                wake_.wait_for(lock, pollInterval);
             if (queue_.empty() && stopping_)
                 return;
             batch.swap(queue_);
