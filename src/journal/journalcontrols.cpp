@@ -149,5 +149,8 @@ void JournalControls::restoreInterrupted()
     w_.applyState(state, true);
     journal_.recordRestore(*m, w_.matchState());
     restoreItem_->setEnabled(false);
+    // Steps taken before the restore belong to another match.
+    history_.clear();
+    updateItems();
     w_.publishState();
 }
