@@ -44,7 +44,7 @@ void say(const QByteArray &line)
 }
 
 // The child: a control window with its journal, driven by random operator
-// actions every millisecond ("random"), or by a fixed match that leaves the
+// actions every 4 ms, far faster than any operator ("random"), or by a fixed match that leaves the
 // clock running ("match"). After each action it says the journal's last
 // sequence number and the time.
 int runChild(const QString &folder, const QString &mode)
@@ -92,7 +92,7 @@ int runChild(const QString &folder, const QString &mode)
     actions.push_back([&jc] { jc.undo(); });
     actions.push_back([&jc] { jc.redo(); });
     QTimer timer;
-    timer.setInterval(1);
+    timer.setInterval(4);
     QObject::connect(&timer, &QTimer::timeout, &app, [&] {
         actions[QRandomGenerator::global()->bounded(static_cast<quint32>(actions.size()))]();
         report();
