@@ -3,6 +3,7 @@
 #include "app/preferences.h"
 #include "app/startup.h"
 #include "app/vurodo.h"
+#include "journal/journal.h"
 #include "timing/soundplayer.h"
 #include "version.h"
 
@@ -50,6 +51,8 @@ int main(int argc, char *argv[])
     services.preferences = &preferences;
     language::apply(&app, language::chosen(preferences));
     services.settingsFallbackDir = QCoreApplication::applicationDirPath();
+    Journal journal(Journal::defaultFolder());
+    services.journal = &journal;
 
     auto *window = new Vurodo(services);
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -35,3 +35,20 @@ std::optional<QString> QtDialogs::openFile(QWidget *parent, const QString &title
         return std::nullopt;
     return dlg.selectedFiles().constFirst();
 }
+
+std::optional<QString> Dialogs::saveFile(QWidget *, const QString &, const QString &, const QString &)
+{
+    return std::nullopt;
+}
+
+std::optional<QString> QtDialogs::saveFile(QWidget *parent, const QString &title, const QString &initialPath,
+                                           const QString &filter)
+{
+    QFileDialog dlg(parent, title, {}, filter);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.selectFile(initialPath);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg.selectedFiles().constFirst();
+}

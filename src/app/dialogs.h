@@ -18,6 +18,11 @@ public:
     // when the operator cancels.
     virtual std::optional<QString> openFile(QWidget *parent, const QString &title, const QString &initialName,
                                             const QString &filter, const QString &initialDir) = 0;
+    // A modal save-file dialog that asks before replacing a file; the full
+    // path, or nothing when the operator cancels. Cancels unless overridden,
+    // so that a seam written before it still builds.
+    virtual std::optional<QString> saveFile(QWidget *parent, const QString &title, const QString &initialPath,
+                                            const QString &filter);
 };
 
 // The real boxes, titled with the program's title.
@@ -26,4 +31,6 @@ public:
     void message(QWidget *parent, const QString &text, Icon icon) override;
     std::optional<QString> openFile(QWidget *parent, const QString &title, const QString &initialName,
                                     const QString &filter, const QString &initialDir) override;
+    std::optional<QString> saveFile(QWidget *parent, const QString &title, const QString &initialPath,
+                                    const QString &filter) override;
 };

@@ -12,6 +12,7 @@
 #include "app/twips.h"
 #include "app/viewsize.h"
 #include "board/kubord.h"
+#include "journal/journalcontrols.h"
 #include "match/penaltyboxes.h"
 #include "timing/clockdigits.h"
 #include "timing/soundplayer.h"
@@ -178,6 +179,9 @@ Vurodo::Vurodo(const VurodoServices &services, QWidget *parent)
 
     // 6. and 7. The operator's setup, and the mirrored layout if it asks so.
     loadSettings();
+
+    if (services_.journal)
+        journalControls_ = new JournalControls(*this, *services_.journal);
 
     qApp->installEventFilter(this);
 

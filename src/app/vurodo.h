@@ -22,6 +22,8 @@ class DesignLabel;
 class DesignLine;
 class DesignTextEntry;
 class Dialogs;
+class Journal;
+class JournalControls;
 class MyButton;
 class Preferences;
 class QAction;
@@ -51,6 +53,10 @@ struct VurodoServices {
     // Read from while settingsDir holds no settings file yet (the program's
     // own folder); empty for none.
     QString settingsFallbackDir = {};
+    // The match journal, with undo, the match log and the results; absent in
+    // tests that do not need it (the window then has no menu "Match" of its
+    // own).
+    Journal *journal = nullptr;
 };
 
 // The operator's control window. It holds every control of a match and, in
@@ -123,6 +129,12 @@ public:
 
     // The match as both windows show it, read from the fields.
     MatchState matchState() const;
+    // Puts scores, penalty boxes and lamps, Senshu, the blinking and the field
+    // number of `state` on both windows without sounding a signal. The clock
+    // is left alone unless `includingClock`: then it stops and shows the
+    // state's value.
+    void applyState(const MatchState &state, bool includingClock);
+    JournalControls *journalControls() const { return journalControls_; }
     // Emits stateChanged at once if the match differs from the last state
     // emitted. Changes are otherwise published once the current event is
     // handled, so that one operator action gives one notice.
@@ -249,6 +261,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class JournalControls;
     void buildControls();
     void buildMenu();
     void connectControls();
@@ -311,6 +324,7 @@ private:
     QPointer<kubord> scoreboard_;
     QPointer<Overfrm> about_;
     QMenu *matchMenu_ = nullptr;
+    JournalControls *journalControls_ = nullptr;
     double outerWidth_ = 0;
     double outerHeight_ = 0;
     bool keyPreview_ = true;

@@ -54,6 +54,8 @@ def main():
     try:
         with tempfile.TemporaryDirectory() as runtime:
             env["XDG_RUNTIME_DIR"] = runtime
+            # The match journal goes here, not into the user's data folder.
+            env["XDG_DATA_HOME"] = os.path.join(runtime, "data")
             prog = subprocess.Popen([exe], env=env, stdin=subprocess.DEVNULL)
             d = None
             deadline = time.time() + 10

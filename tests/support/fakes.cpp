@@ -12,7 +12,11 @@ int RecordingSound::count(SignalKind kind) const
 
 WindowFixture::WindowFixture() = default;
 
-WindowFixture::~WindowFixture() = default;
+WindowFixture::~WindowFixture()
+{
+    // The window goes before the journal it writes to.
+    window_.reset();
+}
 
 QString WindowFixture::settingsFile() const
 {
@@ -33,6 +37,18 @@ Vurodo &WindowFixture::create()
     services.dialogs = &dialogs;
     services.settingsDir = dir.path();
     services.preferences = preferences;
+    services.journal = journal.get();
     window_ = std::make_unique<Vurodo>(services);
     return *window_;
+}
+
+QString WindowFixture::journalFolder() const
+{
+    return dir.filePath(QStringLiteral("journal"));
+}
+
+Vurodo &WindowFixture::createWithJournal()
+{
+    journal = std::make_unique<Journal>(journalFolder());
+    return create();
 }

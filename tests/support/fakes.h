@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/vurodo.h"
+#include "journal/journal.h"
 #include "timing/soundplayer.h"
 
 #include <QList>
@@ -39,9 +40,16 @@ public:
         fileRequests.append({title, initialName, filter, initialDir});
         return nextFile;
     }
+    std::optional<QString> saveFile(QWidget *, const QString &title, const QString &initialPath,
+                                    const QString &filter) override
+    {
+        fileRequests.append({title, initialPath, filter, {}});
+        return nextSaveFile;
+    }
     QList<Message> messages;
     QList<FileRequest> fileRequests;
-    std::optional<QString> nextFile; // nothing = the operator cancels
+    std::optional<QString> nextFile;     // nothing = the operator cancels
+    std::optional<QString> nextSaveFile; // likewise for the save dialog
 };
 
 // A control window with recording seams and a settings folder of its own
@@ -54,6 +62,10 @@ public:
     QString settingsFile() const;
     void writeSettings(const QByteArray &bytes) const;
     Vurodo &create();
+    // With a journal in the fixture's folder (journalFolder()), never the
+    // user's own.
+    Vurodo &createWithJournal();
+    QString journalFolder() const;
     Vurodo &window() { return *window_; }
 
     RecordingSound sound;
@@ -61,6 +73,7 @@ public:
     QTemporaryDir dir;
     // The program's own settings; none unless a test sets them before create().
     Preferences *preferences = nullptr;
+    std::unique_ptr<Journal> journal;
 
 private:
     std::unique_ptr<Vurodo> window_;

@@ -25,6 +25,9 @@
 class Scenario {
 public:
     Scenario() : w(fixture.create()) {}
+    // A window with its journal, undo and the menu "Match".
+    struct WithJournal {};
+    explicit Scenario(WithJournal) : w(fixture.createWithJournal()) {}
 
     WindowFixture fixture;
     Vurodo &w;

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "journal/journalrecord.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+class JournalWriter;
+
+// A match that the program left without a clean close: the state it was in
+// when the last record reached the disk.
+struct InterruptedMatch {
+    QString matchId;
+    MatchState state;
+    QList<JournalRecord> records; // the match's records up to then
+};
+
+// The match a journal's last run left without a Close record, if it was
+// under way (a score, a penalty, Senshu, or the clock away from the match
+// time).
+// Records from the Start of run `ownRun` on (the reader's own run, when the
+// file is read while it grows) are not looked at.
+std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &records,
+                                                 const QString &ownRun = {});
+
+// The journal of the matches on this mat: one record per operator action and
+// per event of the match, appended to one JSON Lines file per day in its
+// folder. Everything that touches the disk runs on the writer's thread; the
+// results come back as signals on the journal's thread.
+class Journal : public QObject {
+    Q_OBJECT
+public:
+    // The folder the program uses: tavor-vurodo/journal in the user's data
+    // folder.
+    static QString defaultFolder();
+    // The day file for a moment, by the local date.
+    static QString fileName(const QDateTime &when);
+
+    // `synced` is told, on the writer's thread, the highest sequence number
+    // that is on the disk (for measurements).
+    explicit Journal(const QString &folder, std::function<void(qint64 seq)> synced = {},
+                     QObject *parent = nullptr);
+    // A clean close: the Close record, and everything queued written.
+    ~Journal() override;
+
+    QString folder() const { return folder_; }
+
+    // One action or event with the states around it. `undone` names what an
+    // Undo or Redo took back or did again.
+    void record(const MatchAction &action, const MatchState &before, const MatchState &after,
+                const std::optional<MatchAction> &undone = {});
+    // A running clock showed a new second.
+    void recordClock(const MatchState &state);
+    // The interrupted match is back on the windows and goes on under its id.
+    void recordRestore(const InterruptedMatch &match, const MatchState &state);
+
+    // Whether records reach the disk, and why not.
+    bool isOn() const { return on_; }
+    QString runId() const { return run_; }
+    QString offReason() const { return offReason_; }
+
+    // The current match's records, oldest first.
+    QList<JournalRecord> currentMatch() const { return matches_.value(currentMatchId_); }
+    QString currentMatchId() const { return currentMatchId_; }
+    std::optional<InterruptedMatch> interrupted() const { return interrupted_; }
+
+    // Writes the results of one day's matches, as CSV and as JSON, once every
+    // record queued so far is on the disk; exportFinished tells how it went.
+    void exportResults(const QDate &day, const QString &csvPath, const QString &jsonPath);
+
+    qint64 lastSeq() const { return seq_; }
+
+signals:
+    void statusChanged(bool on, const QString &reason);
+    void recordAdded(const JournalRecord &record);
+    // A new match started (Reset match), or an earlier one came back.
+    void currentMatchChanged();
+    // Found at start-up, once the last journal has been read.
+    void interruptedMatchFound(const InterruptedMatch &match);
+    void exportFinished(bool ok, const QString &message);
+
+private:
+    void append(JournalRecord r);
+    void startMatch(const MatchState &state, const QString &id = {});
+    void onStatus(bool on, const QString &reason);
+
+    QString folder_;
+    // The day file and the moment (UTC ms) the next day's begins.
+    QString dayFile_;
+    qint64 nextDayMs_ = 0;
+    QString run_;
+    qint64 seq_ = 0;
+    bool on_ = true;
+    QString offReason_;
+    QString currentMatchId_;
+    // Matches left by Reset match, most recent last, so that undoing the
+    // reset returns to them.
+    QStringList earlierMatches_;
+    QHash<QString, QList<JournalRecord>> matches_;
+    std::optional<InterruptedMatch> interrupted_;
+    std::unique_ptr<JournalWriter> writer_;
+    // Reads the last journal at start-up beside the writer, so that the
+    // first records never wait for it.
+    std::thread scan_;
+};
+
+Q_DECLARE_METATYPE(InterruptedMatch)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "journal/journal.h"
+#include "journal/matchlogwindow.h"
+#include "journal/undohistory.h"
+
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+class QAction;
+class Vurodo;
+
+// The control window's side of the journal: every action of the window goes
+// into the journal and, when undoable, into the undo history; the menu
+// "Match" offers undo and redo, the match log, the results and the restore of
+// an interrupted match, and shows when the journal is off.
+class JournalControls : public QObject {
+    Q_OBJECT
+public:
+    JournalControls(Vurodo &window, Journal &journal);
+
+    void undo();
+    void redo();
+    void showLog();
+    void exportResults();
+    void restoreInterrupted();
+
+    QAction *undoItem() const { return undoItem_; }
+    QAction *redoItem() const { return redoItem_; }
+    QAction *logItem() const { return logItem_; }
+    QAction *exportItem() const { return exportItem_; }
+    QAction *restoreItem() const { return restoreItem_; }
+    QAction *offItem() const { return offItem_; }
+    MatchLogWindow *logWindow() const { return log_; }
+
+private:
+    void taken(const MatchAction &action, const MatchState &before, const MatchState &after);
+    void updateItems();
+    void showStatus(bool on, const QString &reason);
+
+    Vurodo &w_;
+    Journal &journal_;
+    UndoHistory history_;
+    // The step an Undo or Redo in progress takes back or again.
+    std::optional<MatchAction> undone_;
+    QString clockRecorded_;
+    QAction *undoItem_, *redoItem_, *logItem_, *exportItem_, *restoreItem_, *offItem_;
+    QPointer<MatchLogWindow> log_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "journal/journalrecord.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// How a match was decided, as its records show it.
+struct MatchResult {
+    QString matchId;
+    QString fieldNumber;
+    qint64 startMs = 0, endMs = 0; // UTC, first and last record
+    MatchState final;
+    std::optional<Side> winner;
+    // "gap", "time", "H", "KO" or "decision"; empty while undecided.
+    QString how;
+    QList<JournalRecord> records;
+};
+
+// The matches in one day's records, in the order they started. A match that
+// holds nothing but its start (a reset that was taken back, or one followed
+// by no action) is left out.
+QList<MatchResult> matchResults(const QList<JournalRecord> &records);
+
+// One row per match, for a spreadsheet: UTF-8 with a byte order mark, comma
+// separated, times in local time.
+QByteArray resultsCsv(const QList<MatchResult> &results);
+// Every match with every one of its records.
+QByteArray resultsJson(const QList<MatchResult> &results);
+
+// The penalties of one side as "C K / H" (category 1 / category 2).
+QString penaltyText(const SideState &side);

@@ -1,0 +1,309 @@
+#include "journal/journal.h"
+#include "journal/results.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The journal file: what the reader keeps and skips, the writer's repair of
+// a torn line, the interrupted match found in it, and the day's results.
+class tst_JournalFile : public QObject {
+    Q_OBJECT
+private slots:
+    void record_roundTripsThroughALine_data();
+    void record_roundTripsThroughALine();
+    void read_skipsSpoiltLinesOnly_data();
+    void read_skipsSpoiltLinesOnly();
+    void append_afterTornLine_keepsNewRecordsWhole();
+    void interrupted_data();
+    void interrupted();
+    void results_tellWinnerAndHow_data();
+    void results_tellWinnerAndHow();
+    void resultsCsv_opensInASpreadsheet();
+};
+
+namespace {
+
+MatchState fresh()
+{
+    MatchState s;
+    s.clock = {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("0"), false, false};
+    s.matchTime = QStringLiteral("1:30");
+    s.fieldNumber = QStringLiteral("2");
+    return s;
+}
+
+JournalRecord actionRecord(qint64 seq, const MatchAction &a, const MatchState &after, const QString &match)
+{
+    JournalRecord r;
+    r.kind = JournalRecord::Kind::Action;
+    r.seq = seq;
+    r.wallMs = 1'765'000'000'000 + seq * 1000;
+    r.matchId = match;
+    r.clock = after.clock.text();
+    r.action = a;
+    r.state = after;
+    return r;
+}
+
+JournalRecord simple(JournalRecord::Kind kind, qint64 seq, const QString &match = {})
+{
+    JournalRecord r;
+    r.kind = kind;
+    r.seq = seq;
+    r.wallMs = 1'765'000'000'000 + seq * 1000;
+    r.matchId = match;
+    r.state = fresh();
+    r.clock = r.state.clock.text();
+    return r;
+}
+
+// A match played from a script of steps on one state:
+//   aka+3 ao+1       award (the step's points)
+//   aka-win ao-win   the side's score starts blinking
+//   ao:H             Ao's category 1 H set (a penalty action)
+//   timeup koend     the match's own events
+QList<JournalRecord> played(const QString &script)
+{
+    QList<JournalRecord> records{simple(JournalRecord::Kind::Start, 1),
+                                 simple(JournalRecord::Kind::Match, 2, "m")};
+    MatchState s = fresh();
+    qint64 seq = 3;
+    for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
+        const Side side = step.startsWith(u"aka") ? Side::Aka : Side::Ao;
+        MatchAction a;
+        if (step.endsWith(u"-win")) {
+            s.side(side).winner = true;
+            continue;
+        } else if (step == u"timeup") {
+            a = {Action::TimeUp};
+        } else if (step == u"koend") {
+            a = {Action::KoEnd};
+        } else if (step.endsWith(u":H")) {
+            s.side(side).penalties[0][3] = true;
+            a = {Action::PenaltyOn, side, side == Side::Aka ? 11 : 2};
+        } else {
+            const int points = step.section(u'+', 1).toInt();
+            s.side(side).score += points;
+            a = {Action::Award, side, points};
+        }
+        records.append(actionRecord(seq++, a, s, "m"));
+    }
+    // The winner shows in the state of the action that made it.
+    records.last().state = s;
+    return records;
+}
+
+} // namespace
+
+void tst_JournalFile::record_roundTripsThroughALine_data()
+{
+    QTest::addColumn<JournalRecord>("record");
+    MatchState s = fresh();
+    s.side(Side::Ao).score = 4;
+    s.side(Side::Aka).penalties[1][2] = true;
+    s.side(Side::Aka).senshu = true;
+    s.side(Side::Ao).winner = true;
+    s.side(Side::Ao).digitsShown = false;
+    JournalRecord undo = actionRecord(9, {Action::Undo, Side::Aka, 14}, s, "m1");
+    undo.undone = MatchAction{Action::PenaltyOn, Side::Aka, 14};
+    JournalRecord header = simple(JournalRecord::Kind::Match, 2, "m1");
+    header.fieldNumber = QStringLiteral("3");
+    header.matchTime = QStringLiteral("2:00");
+    JournalRecord start = simple(JournalRecord::Kind::Start, 1);
+    start.run = QStringLiteral("run-1");
+    start.state = {};
+    start.clock.clear();
+
+    QTest::newRow("award with a full state") << actionRecord(5, {Action::Award, Side::Ao, 3}, s, "m1");
+    QTest::newRow("undo naming the penalty it took back") << undo;
+    QTest::newRow("match header") << header;
+    QTest::newRow("start of a run") << start;
+}
+
+void tst_JournalFile::record_roundTripsThroughALine()
+{
+    QFETCH(JournalRecord, record);
+    const QByteArray line = toLine(record);
+    QVERIFY(line.endsWith('\n'));
+    QCOMPARE(line.count('\n'), 1);
+    JournalRecord expected = record;
+    // Only the parts each kind of record carries come back.
+    if (record.kind == JournalRecord::Kind::Start)
+        expected.state = {};
+    const std::optional<JournalRecord> back = recordFromLine(line.chopped(1));
+    QVERIFY(back);
+    QCOMPARE(*back, expected);
+}
+
+void tst_JournalFile::read_skipsSpoiltLinesOnly_data()
+{
+    const QByteArray a = toLine(actionRecord(3, {Action::Award, Side::Aka, 1}, fresh(), "m"));
+    const QByteArray b = toLine(actionRecord(4, {Action::Correction, Side::Aka}, fresh(), "m"));
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<qint64>>("seqs");
+    QTest::addColumn<QList<int>>("skipped");
+
+    QTest::newRow("whole file") << a + b << QList<qint64>{3, 4} << QList<int>{};
+    QTest::newRow("torn last line") << a + b.left(40) << QList<qint64>{3} << QList<int>{2};
+    QTest::newRow("last line whole but without line feed")
+        << a + b.chopped(1) << QList<qint64>{3, 4} << QList<int>{};
+    QTest::newRow("torn line repaired, then a new run")
+        << a.left(25) + "\n" + b << QList<qint64>{4} << QList<int>{1};
+    QTest::newRow("blank lines") << "\n" + a + "\n\n" + b << QList<qint64>{3, 4} << QList<int>{};
+    QTest::newRow("record without its number")
+        << a + QByteArray(R"({"type":"action","time":5,"action":"award"})") + "\n" + b << QList<qint64>{3, 4}
+        << QList<int>{2};
+    QTest::newRow("unknown action") << QByteArray(R"({"type":"action","seq":1,"time":5,"action":"dance"})") +
+                                           "\n" + b
+                                    << QList<qint64>{4} << QList<int>{1};
+    QTest::newRow("zero bytes in a line")
+        << a + QByteArray(30, '\0') + "\n" + b << QList<qint64>{3, 4} << QList<int>{2};
+}
+
+void tst_JournalFile::read_skipsSpoiltLinesOnly()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<qint64>, seqs);
+    QFETCH(QList<int>, skipped);
+    const JournalRead read = readJournal(bytes);
+    QList<qint64> got;
+    for (const JournalRecord &r : read.records)
+        got.append(r.seq);
+    QCOMPARE(got, seqs);
+    QCOMPARE(read.skippedLines, skipped);
+}
+
+void tst_JournalFile::append_afterTornLine_keepsNewRecordsWhole()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(Journal::fileName(QDateTime::currentDateTime()));
+    const QByteArray whole = toLine(actionRecord(7, {Action::Award, Side::Ao, 2}, fresh(), "old"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(whole + whole.left(33));
+    }
+    {
+        Journal journal(dir.path());
+        MatchState after = fresh();
+        after.side(Side::Aka).score = 3;
+        journal.record({Action::Award, Side::Aka, 3}, fresh(), after);
+        QVERIFY(journal.isOn());
+    }
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const JournalRead read = readJournal(f.readAll());
+    QCOMPARE(read.skippedLines, QList<int>{2});
+    QList<JournalRecord::Kind> kinds;
+    for (const JournalRecord &r : read.records)
+        kinds.append(r.kind);
+    using K = JournalRecord::Kind;
+    QCOMPARE(kinds, (QList<K>{K::Action, K::Start, K::Match, K::Action, K::Close}));
+    QCOMPARE(read.records[3].state.side(Side::Aka).score, 3);
+    QCOMPARE(read.records[1].seq, 1);
+    QCOMPARE(read.records[4].seq, 4);
+}
+
+void tst_JournalFile::interrupted_data()
+{
+    QTest::addColumn<QList<JournalRecord>>("records");
+    QTest::addColumn<int>("akaScore"); // -1: nothing to restore
+
+    using K = JournalRecord::Kind;
+    MatchState scored = fresh();
+    scored.side(Side::Aka).score = 2;
+    MatchState ticking = fresh();
+    ticking.clock.units = QStringLiteral("1");
+    const QList<JournalRecord> run{simple(K::Start, 1), simple(K::Match, 2, "m"),
+                                   actionRecord(3, {Action::Award, Side::Aka, 2}, scored, "m")};
+
+    QTest::newRow("killed mid-match") << run << 2;
+    QTest::newRow("closed cleanly") << run + QList{simple(K::Close, 4)} << -1;
+    QTest::newRow("closed cleanly, then killed before any action")
+        << run + QList{simple(K::Close, 4), simple(K::Start, 1)} << -1;
+    QTest::newRow("killed after a reset: a fresh match")
+        << run + QList{actionRecord(4, {Action::ResetMatch}, fresh(), "n")} << -1;
+    QTest::newRow("killed with only the clock moved")
+        << QList{simple(K::Start, 1), actionRecord(2, {Action::ClockStop}, ticking, "m")} << 0;
+    QTest::newRow("empty journal") << QList<JournalRecord>{} << -1;
+}
+
+void tst_JournalFile::interrupted()
+{
+    QFETCH(QList<JournalRecord>, records);
+    QFETCH(int, akaScore);
+    const std::optional<InterruptedMatch> m = interruptedMatch(records);
+    QCOMPARE(m.has_value(), akaScore >= 0);
+    if (m) {
+        QCOMPARE(m->state.side(Side::Aka).score, akaScore);
+        QCOMPARE(m->matchId, QStringLiteral("m"));
+        QVERIFY(!m->records.isEmpty());
+    }
+}
+
+void tst_JournalFile::results_tellWinnerAndHow_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("winner");
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("gap reached by Aka") << "aka+3 ao+1 aka+3 aka+2 aka-win"
+                                        << "Aka"
+                                        << "gap";
+    QTest::newRow("Ao ahead at time up") << "ao+1 timeup ao-win"
+                                         << "Ao"
+                                         << "time";
+    QTest::newRow("H for Ao: Aka wins") << "ao+3 ao:H aka-win"
+                                        << "Aka"
+                                        << "H";
+    QTest::newRow("KO count out") << "aka+1 koend aka-win"
+                                  << "Aka"
+                                  << "KO";
+    QTest::newRow("level at time up") << "aka+1 ao+1 timeup"
+                                      << ""
+                                      << "decision";
+    QTest::newRow("not decided yet") << "aka+1"
+                                     << ""
+                                     << "";
+}
+
+void tst_JournalFile::results_tellWinnerAndHow()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, winner);
+    QFETCH(QString, how);
+    const QList<MatchResult> results = matchResults(played(script));
+    QCOMPARE(results.size(), 1);
+    const MatchResult &m = results.first();
+    QCOMPARE(m.winner ? (*m.winner == Side::Aka ? QStringLiteral("Aka") : QStringLiteral("Ao")) : QString(),
+             winner);
+    QCOMPARE(m.how, how);
+    QCOMPARE(m.fieldNumber, QStringLiteral("2"));
+}
+
+void tst_JournalFile::resultsCsv_opensInASpreadsheet()
+{
+    QList<JournalRecord> records = played("aka+3 ao:H aka-win");
+    // A second match that was started and taken back is no result.
+    records.append(actionRecord(20, {Action::ResetMatch}, fresh(), "n"));
+    records.append(simple(JournalRecord::Kind::Match, 21, "n"));
+    const QByteArray csv = resultsCsv(matchResults(records));
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    const QList<QByteArray> lines = csv.mid(3).split('\n');
+    QCOMPARE(lines.size(), 3); // header, one match, the end
+    QCOMPARE(lines[0].trimmed(), QByteArray("Match,Field number,Start,End,Aka score,Ao score,Aka penalties,"
+                                            "Ao penalties,Senshu,Winner,How"));
+    const QList<QByteArray> row = lines[1].trimmed().split(',');
+    QCOMPARE(row.size(), 11);
+    QCOMPARE(row[1], QByteArray("2"));
+    QCOMPARE(row[4], QByteArray("3"));
+    QCOMPARE(row[7], QByteArray("H / -"));
+    QCOMPARE(row[9], QByteArray("Aka"));
+    QCOMPARE(row[10], QByteArray("H"));
+}
+
+QTEST_GUILESS_MAIN(tst_JournalFile)
+#include "tst_journalfile.moc"

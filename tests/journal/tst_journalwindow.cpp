@@ -1,0 +1,169 @@
+#include "journal/journalcontrols.h"
+#include "scenario.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTest>
+
+// The journal as the operator meets it: off on a full disk while the match
+// goes on, the live match log, and the exported results.
+class tst_JournalWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void fullDisk_matchGoesOnAndJournalShowsOff_data();
+    void fullDisk_matchGoesOnAndJournalShowsOff();
+    void matchLog_followsCurrentMatch();
+    void exportResults_writesCsvAndJson();
+};
+
+namespace {
+
+// A folder on a tmpfs of 64 KiB, filled up; unmounted when done.
+class FullTmpfs {
+public:
+    explicit FullTmpfs(const QString &path) : path_(path)
+    {
+        QDir().mkpath(path);
+        mounted_ = QProcess::execute(QStringLiteral("mount"),
+                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                      QStringLiteral("size=64k"), QStringLiteral("tmpfs"), path}) == 0;
+        if (!mounted_)
+            return;
+        QFile filler(path + QStringLiteral("/filler"));
+        if (filler.open(QIODevice::WriteOnly)) {
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+    }
+    ~FullTmpfs()
+    {
+        if (mounted_)
+            QProcess::execute(QStringLiteral("umount"), {path_});
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    QString path_;
+    bool mounted_ = false;
+};
+
+} // namespace
+
+void tst_JournalWindow::fullDisk_matchGoesOnAndJournalShowsOff_data()
+{
+    QTest::addColumn<bool>("tmpfs");
+    QTest::newRow("day file on a full tmpfs") << true;
+    QTest::newRow("day file linked to /dev/full") << false;
+}
+
+void tst_JournalWindow::fullDisk_matchGoesOnAndJournalShowsOff()
+{
+    QFETCH(bool, tmpfs);
+    WindowFixture fixture;
+    const QString folder = fixture.journalFolder();
+    std::unique_ptr<FullTmpfs> disk;
+    if (tmpfs) {
+        disk = std::make_unique<FullTmpfs>(folder);
+        if (!disk->mounted())
+            QSKIP("cannot mount a tmpfs here (needs root and a mount namespace that allows it)");
+    } else {
+        QDir().mkpath(folder);
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"),
+                            QDir(folder).filePath(Journal::fileName(QDateTime::currentDateTime()))));
+    }
+    fixture.journal = std::make_unique<Journal>(folder);
+    Vurodo &w = fixture.create();
+    JournalControls *jc = w.journalControls();
+
+    w.Command6->click();
+    w.IpponB->click();
+    QTRY_VERIFY(!fixture.journal->isOn());
+    QVERIFY(jc->offItem()->isVisible());
+    QVERIFY(!jc->offItem()->isEnabled());
+    QCOMPARE(jc->offItem()->text(), QStringLiteral("Journal off: No space left on device"));
+    QCOMPARE(w.matchMenu()->title(), QStringLiteral("Match (journal off)"));
+    // The match goes on, undo included.
+    w.Command6->click();
+    QCOMPARE(w.scr->text(), QStringLiteral("6"));
+    QCOMPARE(w.kb().scr->text(), QStringLiteral("6"));
+    jc->undo();
+    QCOMPARE(w.kb().scr->text(), QStringLiteral("3"));
+    QCOMPARE(fixture.journal->currentMatch().size(), 5);
+}
+
+void tst_JournalWindow::matchLog_followsCurrentMatch()
+{
+    Scenario s{Scenario::WithJournal{}};
+    JournalControls *jc = s.w.journalControls();
+    s.run("aka+3 box:1");
+    jc->logItem()->trigger();
+    QTableWidget *table = jc->logWindow()->table();
+    QCOMPARE(table->rowCount(), 2);
+    s.run("ao+2");
+    jc->undo();
+    QCOMPARE(table->rowCount(), 4);
+    auto row = [table](int r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells.append(table->item(r, c)->text());
+        return cells;
+    };
+    QCOMPARE(row(0), (QStringList{"1:30", "Aka Ippon", "Aka", "Aka 3 : 0 Ao"}));
+    QCOMPARE(row(1), (QStringList{"1:30", "Ao penalty C, category 1", "Ao", "Aka 3 : 0 Ao"}));
+    QCOMPARE(row(3), (QStringList{"1:30", "Undo Ao Waza-ari", "Ao", "Aka 3 : 0 Ao"}));
+    // A new match starts a new log; undoing the reset brings the old one back.
+    s.w.Command13->click();
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Reset match"));
+    jc->undo();
+    QCOMPARE(table->rowCount(), 5);
+    QCOMPARE(table->item(4, 1)->text(), QStringLiteral("Undo Reset match"));
+}
+
+void tst_JournalWindow::exportResults_writesCsvAndJson()
+{
+    Scenario s{Scenario::WithJournal{}};
+    JournalControls *jc = s.w.journalControls();
+    s.run("gap=4 aka+3 ao+1 aka+2");
+    s.w.Command13->click();
+    s.run("ao+2 box:11");
+    const QString csvPath = s.fixture.dir.filePath(QStringLiteral("out/results.csv"));
+    QDir().mkpath(s.fixture.dir.filePath(QStringLiteral("out")));
+    s.fixture.dialogs.nextSaveFile = csvPath;
+    jc->exportItem()->trigger();
+    QTRY_COMPARE(s.fixture.dialogs.messages.size(), 1);
+    QCOMPARE(s.fixture.dialogs.messages[0].icon, Dialogs::Icon::Information);
+
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QList<QByteArray> lines = bytes.trimmed().split('\n');
+    QCOMPARE(lines.size(), 3);
+    const QList<QByteArray> first = lines[1].trimmed().split(',');
+    const QList<QByteArray> second = lines[2].trimmed().split(',');
+    QCOMPARE(first.mid(4, 2), (QList<QByteArray>{"5", "1"}));
+    QCOMPARE(first.mid(9, 2), (QList<QByteArray>{"Aka", "gap"}));
+    QCOMPARE(second.mid(4, 2), (QList<QByteArray>{"0", "2"}));
+    QCOMPARE(second.mid(9, 2), (QList<QByteArray>{"Ao", "H"}));
+
+    QFile json(s.fixture.dir.filePath(QStringLiteral("out/results.json")));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    const QJsonArray matches = QJsonDocument::fromJson(json.readAll()).object().value("matches").toArray();
+    QCOMPARE(matches.size(), 2);
+    // The first match's records: header, three awards and the end signal.
+    const QJsonArray records = matches[0].toObject().value("records").toArray();
+    QCOMPARE(records.size(), 5);
+    QCOMPARE(records[4].toObject().value("action").toString(), QStringLiteral("endSignal"));
+}
+
+QTEST_MAIN(tst_JournalWindow)
+#include "tst_journalwindow.moc"
