@@ -145,6 +145,8 @@ void Vurodo::buildShortcuts()
                 QKeySequence(Qt::CTRL | Qt::Key_Z));
     s.addAction(QStringLiteral("match.redo"), match, QStringLiteral("Redo"),
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    s.addAction(QStringLiteral("match.redoAgain"), match, QStringLiteral("Redo (second key)"),
+                QKeySequence(Qt::CTRL | Qt::Key_Y));
 
     const QString window = QStringLiteral("Window");
     s.add(QStringLiteral("help.shortcuts"), window, QStringLiteral("Keyboard shortcuts"), Qt::Key_F1, [this] {

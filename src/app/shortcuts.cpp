@@ -45,13 +45,14 @@ void Shortcuts::addAction(const QString &id, const QString &group, const QString
     });
 }
 
-void Shortcuts::registerAction(const QString &id, QAction *action)
+void Shortcuts::registerAction(const QString &id, QAction *action, bool showKey)
 {
     Entry *e = find(id);
     if (!e)
         return;
     e->action = action;
-    showOn(id, action);
+    if (showKey)
+        showOn(id, action);
 }
 
 void Shortcuts::showOn(const QString &id, QAction *action)

@@ -44,7 +44,8 @@ public:
                    const QKeySequence &defaultKey);
     // Binds a feature's menu item to its entry, whenever the feature creates
     // it; the item's own shortcut gives way to the table's key.
-    void registerAction(const QString &id, QAction *action);
+    // A second key of an item that shows its first key passes showKey false.
+    void registerAction(const QString &id, QAction *action, bool showKey = true);
     // Shows an entry's key beside a menu item that runs the same operation.
     void showOn(const QString &id, QAction *action);
 

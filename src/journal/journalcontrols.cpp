@@ -1,6 +1,7 @@
 #include "journal/journalcontrols.h"
 
 #include "app/dialogs.h"
+#include "app/shortcuts.h"
 #include "app/vurodo.h"
 #include "journal/matchlogwindow.h"
 
@@ -25,12 +26,12 @@ JournalControls::JournalControls(Vurodo &window, Journal &journal)
     offItem_->setEnabled(false);
     offItem_->setVisible(false);
     undoItem_ = item("matchUndo", QStringLiteral("Undo"));
-    undoItem_->setShortcut(QKeySequence::Undo);
     redoItem_ = item("matchRedo", QStringLiteral("Redo"));
-    redoItem_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    for (QAction *a : {undoItem_, redoItem_})
-        a->setShortcutContext(Qt::WindowShortcut);
+    // Their keys (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y) come from the operator's
+    // key table, which can change them.
+    w_.shortcuts().registerAction(QStringLiteral("match.undo"), undoItem_);
+    w_.shortcuts().registerAction(QStringLiteral("match.redo"), redoItem_);
+    w_.shortcuts().registerAction(QStringLiteral("match.redoAgain"), redoItem_, false);
     menu->addSeparator()->setObjectName(QStringLiteral("matchLine1"));
     logItem_ = item("matchLog", QStringLiteral("Match log..."));
     exportItem_ = item("matchExport", QStringLiteral("Export results..."));

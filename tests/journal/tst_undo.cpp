@@ -2,6 +2,7 @@
 #include "scenario.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +18,8 @@ private slots:
     void undo_leavesRunningClockAlone();
     void undoResetMatch_bringsPreviousMatchBackStopped();
     void newActionAfterUndo_dropsRedo();
+    void undoRedoKeys_actOnTheWindow_data();
+    void undoRedoKeys_actOnTheWindow();
 };
 
 namespace {
@@ -190,6 +193,35 @@ void tst_Undo::newActionAfterUndo_dropsRedo()
     // Actions that are not undoable stay out of the history.
     s.w.Command5->click();
     QCOMPARE(jc->undoItem()->text(), QStringLiteral("Undo Ao Yuko"));
+}
+
+void tst_Undo::undoRedoKeys_actOnTheWindow_data()
+{
+    QTest::addColumn<int>("redoKey");
+    QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z);
+    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y);
+}
+
+void tst_Undo::undoRedoKeys_actOnTheWindow()
+{
+    QFETCH(int, redoKey);
+    Scenario s{Scenario::WithJournal{}};
+    s.w.show();
+    s.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.w));
+    play(s, "aka+3");
+    // Keys go where the operator's keys go: to the control with the focus.
+    auto target = [&s]() -> QWidget * {
+        return QApplication::focusWidget() ? QApplication::focusWidget() : &s.w;
+    };
+    QTest::keyClick(target(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.w.scr->text(), QStringLiteral("0"));
+    QCOMPARE(s.w.kb().scr->text(), QStringLiteral("0"));
+    const Qt::KeyboardModifiers redoMods =
+        redoKey == Qt::Key_Z ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+    QTest::keyClick(target(), Qt::Key(redoKey), redoMods);
+    QCOMPARE(s.w.scr->text(), QStringLiteral("3"));
+    QCOMPARE(s.w.kb().scr->text(), QStringLiteral("3"));
 }
 
 QTEST_MAIN(tst_Undo)
