@@ -2,8 +2,9 @@
 # translations/ are compiled to .qm files and embedded in vurodo_core under
 # :/translations; refresh them from the code with
 #   cmake --build build --target update_translations
-# Only text marked with tr() is collected: the design's captions are plain
-# string literals and stay in English.
+# Only text marked with tr() is collected. The design's captions are marked
+# with their English text as the source, so without a chosen language they
+# show exactly that; karate terms are left unmarked and never change.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 set(VURODO_LANGUAGES nl de fr es ja)
@@ -11,8 +12,14 @@ set(VURODO_TS_FILES)
 foreach(lang IN LISTS VURODO_LANGUAGES)
     list(APPEND VURODO_TS_FILES ${CMAKE_SOURCE_DIR}/translations/vurodo_${lang}.ts)
 endforeach()
+# lupdate reads relative source paths from this file's folder, so the
+# sources go to it as absolute paths.
+get_target_property(VURODO_TR_SOURCES vurodo_core SOURCES)
+list(FILTER VURODO_TR_SOURCES INCLUDE REGEX "^src/.*\\.(cpp|h)$")
+list(TRANSFORM VURODO_TR_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
 qt_add_translations(vurodo_core
                     TS_FILES ${VURODO_TS_FILES}
+                    SOURCES ${VURODO_TR_SOURCES}
                     RESOURCE_PREFIX /translations
                     LUPDATE_OPTIONS -no-obsolete -locations none)
 

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
-    fonts-liberation fonts-dejavu-core fontconfig
+    fonts-liberation fonts-dejavu-core fonts-ipafont-gothic fontconfig
     xvfb xauth python3 python3-xlib
     pulseaudio pulseaudio-utils
     clang-14 libclang-rt-14-dev clang-format git

@@ -8,7 +8,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 # Words every official knows as they are; no language translates them.
-KARATE_TERMS = ["Aka", "Ao", "Senshu", "Ippon", "Waza-ari", "Yuko", "Hantei"]
+KARATE_TERMS = ["Aka", "Ao", "Senshu", "Ippon", "Waza-ari", "Yuko", "Hantei", "Hikiwake", "Tatami", "KO"]
 
 
 def problems(message):

@@ -51,12 +51,11 @@ Overfrm::Overfrm(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWind
     design::place(Frame1, 120, 0, 6975, 6975);
 
     Label1 = label(Frame1, "Label1", QStringLiteral("Tavor Vurodo"), 3000, 240, 1080, 210, 0x0000C0);
-    Label2 =
-        label(Frame1, "Label2", QStringLiteral("Version " VURODO_VERSION), 3000, 480, 1065, 210, 0x0000C0);
+    Label2 = label(Frame1, "Label2", tr("Version %1").arg(QStringLiteral(VURODO_VERSION)), 3000, 480, 1065,
+                   210, 0x0000C0);
     Label7 = label(Frame1, "Label7", QStringLiteral("23-06-2017"), 3120, 720, 840, 210, 0x0000C0);
-    Label3 = label(Frame1, "Label3", QStringLiteral("Programmed by :"), 2760, 1080, 1425, 210, 0x000000);
-    Label4 = label(Frame1, "Label4", QStringLiteral("The Tavor Vurodo developers"), 3240, 1320, 450, 210,
-                   0x000000);
+    Label3 = label(Frame1, "Label3", tr("Programmed by :"), 2760, 1080, 1425, 210, 0x000000);
+    Label4 = label(Frame1, "Label4", tr("The Tavor Vurodo developers"), 3240, 1320, 450, 210, 0x000000);
     Label5 =
         label(Frame1, "Label5", QStringLiteral("tavor-vurodo.example.org"), 2760, 1560, 1440, 210, 0x000000);
     Label6 = label(Frame1, "Label6", QStringLiteral("info@tavor-vurodo.example.org"), 3000, 1800, 1125, 210,
@@ -87,7 +86,7 @@ Overfrm::Overfrm(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWind
 
     Command2 = new MyButton(Frame1);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setText(QStringLiteral("Close"));
+    Command2->setText(tr("Close"));
     Command2->setColors(MyButton::plain());
     Command2->setFont(design::arial(fontPoints));
     Command2->setProperty("fontSize", static_cast<float>(fontPoints));
@@ -108,10 +107,9 @@ void Overfrm::showEvent(QShowEvent *e)
 
 QString Overfrm::disclaimer()
 {
-    return QStringLiteral(
-        "Tavor Vurodo is provided as is, without warranty of any kind, express or implied. "
-        "The makers accept no liability for any loss or damage arising from its use. "
-        "The table official remains responsible for the score and the time of every match.");
+    return tr("Tavor Vurodo is provided as is, without warranty of any kind, express or implied. "
+              "The makers accept no liability for any loss or damage arising from its use. "
+              "The table official remains responsible for the score and the time of every match.");
 }
 
 QPixmap Overfrm::logo()

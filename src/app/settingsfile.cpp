@@ -69,7 +69,7 @@ void Vurodo::saveSettings()
     values[MirrorExternal] = Check[18]->value() == 1 ? QStringLiteral("1") : QString();
 
     if (replaceFile(settingsPath(services_.settingsDir), write(values)))
-        services_.dialogs->message(this, QStringLiteral("Ini-file saved"), Dialogs::Icon::Information);
+        services_.dialogs->message(this, tr("Ini-file saved"), Dialogs::Icon::Information);
     else
-        services_.dialogs->message(this, QStringLiteral("Error saving"), Dialogs::Icon::Error);
+        services_.dialogs->message(this, tr("Error saving"), Dialogs::Icon::Error);
 }

@@ -22,25 +22,25 @@ void Vurodo::toggleSetup()
     setKeyPreview(false);
     if (outerHeight() > openThreshold) {
         setOuterHeight(closedHeight);
-        MyButton1->setText(QStringLiteral("Setup"));
+        MyButton1->setText(tr("Setup"));
         setKeyPreview(true);
         return;
     }
     setOuterHeight(openHeight);
-    MyButton1->setText(QStringLiteral("Close setup"));
+    MyButton1->setText(tr("Close setup"));
 }
 
 void Vurodo::openSetup()
 {
     setOuterHeight(openHeight);
-    MyButton1->setText(QStringLiteral("Close setup"));
+    MyButton1->setText(tr("Close setup"));
 }
 
 void Vurodo::chooseSoundFile(DesignTextEntry *entry)
 {
     const std::optional<QString> chosen =
-        services_.dialogs->openFile(this, QStringLiteral("Find soundfile"), QStringLiteral("*.wav"),
-                                    QStringLiteral("Sound files (*.wav *.WAV)"), QDir::rootPath());
+        services_.dialogs->openFile(this, tr("Find soundfile"), QStringLiteral("*.wav"),
+                                    tr("Sound files (*.wav *.WAV)"), QDir::rootPath());
     if (chosen && !chosen->isEmpty())
         entry->setText(*chosen);
 }

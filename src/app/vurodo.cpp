@@ -158,6 +158,8 @@ Vurodo::Vurodo(const VurodoServices &services, QWidget *parent)
     // 1. Every control at its design place with its design text and state.
     buildControls();
     buildMenu();
+    if (services_.preferences)
+        languageMenu();
     connectControls();
     buildShortcuts();
     buildExtraMenu();
@@ -243,10 +245,8 @@ void Vurodo::buildControls()
     Label16 = label(Frame2, "Label16", QStringLiteral("K"), 5955, 4080, 180, 285, 12, true, 0xFFFFFF);
     Label15 = label(Frame2, "Label15", QStringLiteral("HC"), 6495, 4080, 360, 285, 12, true, 0xFFFFFF);
     Label17 = label(Frame2, "Label17", QStringLiteral("H"), 7200, 4080, 180, 285, 12, true, 0xFFFFFF);
-    Label8 =
-        label(Frame2, "Label8", QStringLiteral("Category 1"), 3120, 4440, 1635, 360, 15.75, true, 0xFFFFFF);
-    Label9 =
-        label(Frame2, "Label9", QStringLiteral("Category 2"), 3120, 5040, 1635, 360, 15.75, true, 0xFFFFFF);
+    Label8 = label(Frame2, "Label8", tr("Category 1"), 3120, 4440, 1635, 360, 15.75, true, 0xFFFFFF);
+    Label9 = label(Frame2, "Label9", tr("Category 2"), 3120, 5040, 1635, 360, 15.75, true, 0xFFFFFF);
 
     const MyButton::Colors aoFace = MyButton::coloured(rgb(0x80FFFF));
     const MyButton::Colors akaFace = MyButton::coloured(rgb(0xFF8080));
@@ -261,7 +261,7 @@ void Vurodo::buildControls()
 
     // The clock panel, borderless, over its rounded outline Shape3.
     Frame1 = frame(Frame2, "Frame1", 2280, 380, 3495, 2295, 0xFFFFFF, {}, false);
-    Frame1->setCaption(QStringLiteral("Timer"), QStringLiteral("MS Sans Serif"), 8.25, false);
+    Frame1->setCaption(tr("Timer"), QStringLiteral("MS Sans Serif"), 8.25, false);
     Label1 = label(Frame1, "Label1", QStringLiteral("0"), 720, 1320, 540, 1125, 48, true, 0x000040);
     Label2 = label(Frame1, "Label2", QStringLiteral("0"), 1750, 1320, 540, 1125, 48, true, 0x000040);
     Label7 = label(Frame1, "Label7", QStringLiteral("0"), 2300, 1320, 540, 1125, 48, true, 0x000040);
@@ -270,11 +270,11 @@ void Vurodo::buildControls()
     startFace.over = startFace.back;
     MyButton::Colors stopFace = MyButton::coloured(rgb(0xFF8080));
     stopFace.over = stopFace.back;
-    Command3 = button(Frame1, "Command3", QStringLiteral("Start "), 0, 0, 1815, 735, startFace, 14.25);
-    Command4 = button(Frame1, "Command4", QStringLiteral("Stop"), 1680, 0, 1815, 735, stopFace, 14.25);
+    Command3 = button(Frame1, "Command3", tr("Start "), 0, 0, 1815, 735, startFace, 14.25);
+    Command4 = button(Frame1, "Command4", tr("Stop"), 1680, 0, 1815, 735, stopFace, 14.25);
     Command4->setVisible(false);
-    Command11 = button(Frame1, "Command11", QStringLiteral("KO Timer"), 960, 960, 1575, 375,
-                       MyButton::coloured(rgb(0x8080FF)));
+    Command11 =
+        button(Frame1, "Command11", tr("KO Timer"), 960, 960, 1575, 375, MyButton::coloured(rgb(0x8080FF)));
     tijdu = button(Frame1, "tijdu", arrowUpGlyph(), 3000, 960, 495, 555, MyButton::arrow(), 18);
     tijdd = button(Frame1, "tijdd", arrowDownGlyph(), 3000, 1680, 495, 555, MyButton::arrow(), 18);
     tijdu->setFont(arrowFont());
@@ -311,85 +311,75 @@ void Vurodo::buildControls()
         check(client_, "Check20", QStringLiteral("Senshu"), 6600, 3000, 1000, 255, 0xFFFFFF, 0xC00000, 9.75);
 
     // The right-hand column.
-    Frame8 = frame(client_, "Frame8", 8280, 120, 1935, 1550, 0xFFFFFF, QStringLiteral("Time"));
-    Command5 =
-        button(Frame8, "Command5", QStringLiteral("Reset time"), 120, 240, 1695, 375, MyButton::plain());
-    Label3 = label(Frame8, "Label3", QStringLiteral("Match time"), 105, 760, 945, 225, 9);
+    Frame8 = frame(client_, "Frame8", 8280, 120, 1935, 1550, 0xFFFFFF, tr("Time"));
+    Command5 = button(Frame8, "Command5", tr("Reset time"), 120, 240, 1695, 375, MyButton::plain());
+    Label3 = label(Frame8, "Label3", tr("Match time"), 105, 760, 945, 225, 9);
     Text5 = entry(Frame8, "Text5", QStringLiteral("1"), 1080, 720, 255, 330, true, 0x000080, 9.75);
     Label5 = label(Frame8, "Label5", QStringLiteral(":"), 1350, 750, 60, 225);
     Text6 = entry(Frame8, "Text6", QStringLiteral("30"), 1425, 720, 375, 330, true, 0x000080, 9.75);
-    Command17 =
-        button(Frame8, "Command17", QStringLiteral("Extra time"), 120, 1080, 1695, 375, MyButton::plain());
+    Command17 = button(Frame8, "Command17", tr("Extra time"), 120, 1080, 1695, 375, MyButton::plain());
 
     Frame17 = frame(client_, "Frame17", 8280, 1680, 1935, 615, 0xFFFFFF);
-    Command16 =
-        button(Frame17, "Command16", QStringLiteral("60 Seconds"), 120, 150, 1695, 375, MyButton::plain());
+    Command16 = button(Frame17, "Command16", tr("60 Seconds"), 120, 150, 1695, 375, MyButton::plain());
 
-    Frame9 = frame(client_, "Frame9", 8280, 2300, 1935, 720, 0xFFFFFF, QStringLiteral("Field number"));
+    Frame9 = frame(client_, "Frame9", 8280, 2300, 1935, 720, 0xFFFFFF, tr("Field number"));
     Text1 = entry(Frame9, "Text1", QStringLiteral("1"), 120, 260, 615, 330, true, 0x000080, 9.75);
-    Command12 = button(Frame9, "Command12", QStringLiteral("Set"), 960, 240, 855, 375, MyButton::plain());
+    Command12 = button(Frame9, "Command12", tr("Set"), 960, 240, 855, 375, MyButton::plain());
 
     Frame10 = frame(client_, "Frame10", 8280, 3020, 1935, 600, 0xFFFFFF);
-    Command13 =
-        button(Frame10, "Command13", QStringLiteral("Reset match"), 120, 150, 1695, 375, MyButton::plain());
+    Command13 = button(Frame10, "Command13", tr("Reset match"), 120, 150, 1695, 375, MyButton::plain());
 
-    Frame11 =
-        frame(client_, "Frame11", 8280, 3650, 1935, 1100, 0xFFFFFF, QStringLiteral("External scorebord"));
-    command1 = button(Frame11, "command1", QStringLiteral("Start Scoreboard"), 120, 200, 1695, 375,
+    Frame11 = frame(client_, "Frame11", 8280, 3650, 1935, 1100, 0xFFFFFF, tr("External scorebord"));
+    command1 = button(Frame11, "command1", tr("Start Scoreboard"), 120, 200, 1695, 375,
                       MyButton::coloured(rgb(0xC0FFC0)));
-    Command2 = button(Frame11, "Command2", QStringLiteral("Close Scoreboard"), 120, 620, 1695, 375,
+    Command2 = button(Frame11, "Command2", tr("Close Scoreboard"), 120, 620, 1695, 375,
                       MyButton::coloured(rgb(0xFF8080)));
 
     Frame14 = frame(client_, "Frame14", 8280, 4750, 1935, 615, 0xFFFFFF);
-    MyButton1 = button(Frame14, "MyButton1", QStringLiteral("Setup"), 120, 160, 1695, 375, MyButton::plain());
+    MyButton1 = button(Frame14, "MyButton1", tr("Setup"), 120, 160, 1695, 375, MyButton::plain());
 
     Frame7 = frame(client_, "Frame7", 8280, 5400, 1935, 615, 0xFFFFFF);
-    Command14 = button(Frame7, "Command14", QStringLiteral("Close"), 120, 160, 1695, 375, MyButton::plain());
+    Command14 = button(Frame7, "Command14", tr("Close"), 120, 160, 1695, 375, MyButton::plain());
 
     // The setup row, below the visible area until the window grows.
-    Frame13 = frame(client_, "Frame13", 120, 6240, 6855, 1575, 0xFFFFFF, QStringLiteral("Setup"));
+    Frame13 = frame(client_, "Frame13", 120, 6240, 6855, 1575, 0xFFFFFF, tr("Setup"));
     Line1 = new DesignLine(5520, 420, 6120, 420, Frame13);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line2 = new DesignLine(5880, 900, 6240, 900, Frame13);
     Line2->setObjectName(QStringLiteral("Line2"));
-    MyButton2 =
-        button(Frame13, "MyButton2", QStringLiteral("End of match"), 240, 240, 1245, 375, MyButton::plain());
+    MyButton2 = button(Frame13, "MyButton2", tr("End of match"), 240, 240, 1245, 375, MyButton::plain());
     eindwav = entry(Frame13, "eindwav", {}, 1680, 300, 4335, 285);
     MyButton4 = button(Frame13, "MyButton4", {}, 6120, 240, 525, 375, MyButton::plain());
     MyButton4->setPicture(findFilePicture());
-    MyButton3 =
-        button(Frame13, "MyButton3", QStringLiteral("Warning"), 240, 720, 1245, 375, MyButton::plain());
+    MyButton3 = button(Frame13, "MyButton3", tr("Warning"), 240, 720, 1245, 375, MyButton::plain());
     waarwav = entry(Frame13, "waarwav", {}, 1680, 750, 4335, 315);
     MyButton5 = button(Frame13, "MyButton5", {}, 6120, 720, 525, 375, MyButton::plain());
     MyButton5->setPicture(findFilePicture());
-    Label23 = label(Frame13, "Label23", QStringLiteral("Winner kumite by "), 240, 1200, 1500, 210);
+    Label23 = label(Frame13, "Label23", tr("Winner kumite by "), 240, 1200, 1500, 210);
     kumscore = entry(Frame13, "kumscore", QStringLiteral("8"), 1800, 1150, 375, 315, true);
-    Label22 = label(Frame13, "Label22", QStringLiteral("points"), 2280, 1200, 525, 210);
-    Label24 = label(Frame13, "Label24", QStringLiteral("Mirror board"), 3360, 1200, 1050, 210);
-    Check[17] =
-        check(Frame13, "Check17", QStringLiteral("internal"), 4560, 1200, 975, 255, 0x000000, 0xFFFFFF);
-    Check[18] =
-        check(Frame13, "Check18", QStringLiteral("external"), 5640, 1200, 975, 255, 0x000000, 0xFFFFFF);
+    Label22 = label(Frame13, "Label22", tr("points"), 2280, 1200, 525, 210);
+    Label24 = label(Frame13, "Label24", tr("Mirror board"), 3360, 1200, 1050, 210);
+    Check[17] = check(Frame13, "Check17", tr("internal"), 4560, 1200, 975, 255, 0x000000, 0xFFFFFF);
+    Check[18] = check(Frame13, "Check18", tr("external"), 5640, 1200, 975, 255, 0x000000, 0xFFFFFF);
 
-    Frame15 =
-        frame(client_, "Frame15", 7080, 6240, 2055, 1575, 0xFFFFFF, QStringLiteral("Scoreboard correction"));
-    Label21 = label(Frame15, "Label21", QStringLiteral("Horiz. scale"), 120, 240, 945, 210);
+    Frame15 = frame(client_, "Frame15", 7080, 6240, 2055, 1575, 0xFFFFFF, tr("Scoreboard correction"));
+    Label21 = label(Frame15, "Label21", tr("Horiz. scale"), 120, 240, 945, 210);
     hsch = entry(Frame15, "hsch", QStringLiteral("1"), 1320, 200, 600, 315, true);
-    Label6 = label(Frame15, "Label6", QStringLiteral("Vert.scale"), 240, 730, 840, 210);
+    Label6 = label(Frame15, "Label6", tr("Vert.scale"), 240, 730, 840, 210);
     vsch = entry(Frame15, "vsch", QStringLiteral("1"), 1320, 680, 600, 315, true);
-    Label26 = label(Frame15, "Label26", QStringLiteral("Font scale"), 240, 1200, 840, 210);
+    Label26 = label(Frame15, "Label26", tr("Font scale"), 240, 1200, 840, 210);
     fsch = entry(Frame15, "fsch", QStringLiteral("1"), 1320, 1150, 600, 315, true);
 
     Frame16 = frame(client_, "Frame16", 9240, 6240, 975, 1575, 0xFFFFFF);
-    MyButton7 = button(Frame16, "MyButton7", QStringLiteral("Save"), 120, 1080, 735, 375, MyButton::plain());
+    MyButton7 = button(Frame16, "MyButton7", tr("Save"), 120, 1080, 735, 375, MyButton::plain());
 
     // The KO panel, borderless, out of sight until the KO timer brings it
     // over the clock panel; created last so that it lies in front.
     Frame12 = frame(client_, "Frame12", 2760, 8160, 3495, 2415, 0xFFFFFF, {}, false);
-    Frame12->setCaption(QStringLiteral("Timer"), QStringLiteral("MS Sans Serif"), 8.25, false);
+    Frame12->setCaption(tr("Timer"), QStringLiteral("MS Sans Serif"), 8.25, false);
     MyButton::Colors koStop = MyButton::coloured(rgb(0xFF8080));
     koStop.focus = rgb(0xDDDDDD);
-    Command15 = button(Frame12, "Command15", QStringLiteral("Stop"), 960, 240, 1575, 375, koStop);
+    Command15 = button(Frame12, "Command15", tr("Stop"), 960, 240, 1575, 375, koStop);
     Label20 = label(Frame12, "Label20", QStringLiteral("00"), 1080, 720, 1320, 1395, 60, true, 0x000040);
     Label20->setBackColor(Qt::white);
 
@@ -407,7 +397,7 @@ void Vurodo::buildControls()
 
 void Vurodo::buildMenu()
 {
-    Menu = menuBar()->addMenu(QStringLiteral("Menu"));
+    Menu = menuBar()->addMenu(tr("Menu"));
     Menu->setObjectName(QStringLiteral("Menu"));
     auto item = [this](const char *name, const QString &caption) {
         QAction *a = Menu->addAction(caption);
@@ -419,19 +409,19 @@ void Vurodo::buildMenu()
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    startsc = item("startsc", QStringLiteral("Start external scoreboard"));
-    closesc = item("closesc", QStringLiteral("Close external scoreboard"));
+    startsc = item("startsc", tr("Start external scoreboard"));
+    closesc = item("closesc", tr("Close external scoreboard"));
     lijn1 = separator("lijn1");
-    setup = item("setup", QStringLiteral("Setup"));
+    setup = item("setup", tr("Setup"));
     lijn2 = separator("lijn2");
-    resmatch = item("resmatch", QStringLiteral("Reset match"));
-    restime = item("restime", QStringLiteral("Reset time"));
-    etime = item("etime", QStringLiteral("Extra time"));
-    zes = item("zes", QStringLiteral("60 seconds"));
+    resmatch = item("resmatch", tr("Reset match"));
+    restime = item("restime", tr("Reset time"));
+    etime = item("etime", tr("Extra time"));
+    zes = item("zes", tr("60 seconds"));
     lijn3 = separator("lijn3");
-    about = item("about", QStringLiteral("About"));
+    about = item("about", tr("About"));
     lijn4 = separator("lijn4");
-    closeprAction = item("closepr", QStringLiteral("Close"));
+    closeprAction = item("closepr", tr("Close"));
 
     statusCorner = new QLabel(menuBar());
     statusCorner->setObjectName(QStringLiteral("statusCorner"));
@@ -454,7 +444,9 @@ void Vurodo::buildMenu()
 QMenu *Vurodo::matchMenu()
 {
     if (!matchMenu_) {
-        matchMenu_ = menuBar()->addMenu(QStringLiteral("Match"));
+        // Left of "Language", which stays last.
+        matchMenu_ = new QMenu(tr("Match"), menuBar());
+        menuBar()->insertMenu(languageMenu_ ? languageMenu_->menuAction() : nullptr, matchMenu_);
         matchMenu_->setObjectName(QStringLiteral("MatchMenu"));
     }
     return matchMenu_;
@@ -679,21 +671,20 @@ void Vurodo::updateStatusCorner()
     QStringList shown, told;
     const SoundHealth health = services_.sound ? services_.sound->health() : SoundHealth{};
     if (health.noOutput) {
-        shown << QStringLiteral("No sound");
-        told << QStringLiteral("No sound device or server: the signals are silent.");
+        shown << tr("No sound");
+        told << tr("No sound device or server: the signals are silent.");
     }
     if (health.endFileUnusable) {
-        shown << QStringLiteral("End signal: tone");
-        told << QStringLiteral(
-            "The end-of-match sound file cannot be used; the built-in tone sounds instead.");
+        shown << tr("End signal: tone");
+        told << tr("The end-of-match sound file cannot be used; the built-in tone sounds instead.");
     }
     if (health.warningFileUnusable) {
-        shown << QStringLiteral("Warning signal: tone");
-        told << QStringLiteral("The warning sound file cannot be used; the built-in tone sounds instead.");
+        shown << tr("Warning signal: tone");
+        told << tr("The warning sound file cannot be used; the built-in tone sounds instead.");
     }
     if (!keyPreview_) {
-        shown << QStringLiteral("S key off");
-        told << QStringLiteral("The S key does not start or stop the clock while the setup row is open.");
+        shown << tr("S key off");
+        told << tr("The S key does not start or stop the clock while the setup row is open.");
     }
     statusCorner->setText(shown.join(QStringLiteral("  \u00b7  ")));
     statusCorner->setToolTip(told.join(QLatin1Char('\n')));

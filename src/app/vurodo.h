@@ -96,6 +96,10 @@ public:
     // use, so that a window without those features shows the design's menu
     // bar alone.
     QMenu *matchMenu();
+    // The menu "Language": the languages of the interface, each named in
+    // itself. Present when the window has a settings store to keep the
+    // choice in; a choice counts from the next start.
+    QMenu *languageMenu();
 
     // The fields that belong to one side.
     DesignLabel *scoreField(Side s) const;
@@ -325,6 +329,11 @@ private:
     QPointer<Overfrm> about_;
     QMenu *matchMenu_ = nullptr;
     JournalControls *journalControls_ = nullptr;
+    QMenu *languageMenu_ = nullptr;
+    // Tells, in the language menu, that the choice waits for the next start.
+    QAction *languageNotice_ = nullptr;
+    // The language this run shows, chosen before the window was created.
+    QString runningLanguage_;
     double outerWidth_ = 0;
     double outerHeight_ = 0;
     bool keyPreview_ = true;

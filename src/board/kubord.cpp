@@ -98,13 +98,11 @@ kubord::kubord(QWidget *parent)
     scb = label(this, QStringLiteral("scb"), QStringLiteral("0"), 0xFFFFFF, 189.75, 12345, 1100, 2145, 4335);
     Shape3 = shape(this, QStringLiteral("Shape3"), K::RoundedRectangle, 0xFFFFFF, 0x800000, 2, 5040, 2400,
                    5880, 2895);
-    label1_[9] =
-        label(this, member("label1", 9), QStringLiteral("CATEGORY 1"), 0xE0E0E0, 30, 6000, 6100, 3855, 690);
+    label1_[9] = label(this, member("label1", 9), tr("CATEGORY 1"), 0xE0E0E0, 30, 6000, 6100, 3855, 690);
     label1_[12] =
         label(this, member("label1", 12), QStringLiteral("Ao"), 0xFFFFC0, 60, 13920, 45, 1560, 1395);
     label1_[11] = label(this, member("label1", 11), QStringLiteral("Aka"), 0xFFFFC0, 60, 480, 45, 2145, 1395);
-    label1_[10] =
-        label(this, member("label1", 10), QStringLiteral("CATEGORY 2"), 0xE0E0E0, 30, 6000, 7550, 3855, 690);
+    label1_[10] = label(this, member("label1", 10), tr("CATEGORY 2"), 0xE0E0E0, 30, 6000, 7550, 3855, 690);
     Shape5 = shape(this, QStringLiteral("Shape5"), K::RoundedRectangle, 0xFFFFFF, 0x800000, 2, 6840, 120,
                    2295, 2175);
     label1_[13] =

@@ -59,8 +59,7 @@ bool Vurodo::numberKeyFilter(QChar key)
         return true;
     if (key == u'.') {
         if (services_.dialogs)
-            services_.dialogs->message(this, QStringLiteral(" only full numbers allowed !"),
-                                       Dialogs::Icon::Exclamation);
+            services_.dialogs->message(this, tr(" only full numbers allowed !"), Dialogs::Icon::Exclamation);
         return false;
     }
     // Control characters are the editing keys (Delete, and Ctrl+A, C, V, X,

@@ -1,13 +1,101 @@
 // The language of the program's own interface: which translations are
-// carried, how a choice is stored, and when a translation is installed.
+// carried, how a choice is stored, when a translation is installed, what the
+// menu "Language" does, and that without a choice every caption is the
+// window's own English one.
+#include "app/controls.h"
 #include "app/language.h"
+#include "app/mybutton.h"
 #include "app/preferences.h"
+#include "app/vurodo.h"
+#include "board/kubord.h"
+#include "fakes.h"
+#include "version.h"
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <memory>
+
+namespace {
+
+// A control window with a settings store, as the program creates it.
+struct LanguageFixture {
+    LanguageFixture()
+    {
+        services.settingsDir = dir.path();
+        services.dialogs = &dialogs;
+    }
+    QString preferencesFile() const { return dir.filePath(QStringLiteral("vurodo.ini")); }
+    // A start of the program: the chosen language installed, then the window.
+    Vurodo &start()
+    {
+        window.reset();
+        // The last run's store is written out before the next one reads.
+        preferences.reset();
+        preferences = std::make_unique<Preferences>(preferencesFile());
+        removeTranslations();
+        language::apply(QCoreApplication::instance(), language::chosen(*preferences));
+        services.preferences = preferences.get();
+        window = std::make_unique<Vurodo>(services);
+        return *window;
+    }
+    static void removeTranslations()
+    {
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+    }
+    ~LanguageFixture()
+    {
+        window.reset();
+        removeTranslations();
+    }
+
+    QTemporaryDir dir;
+    RecordingDialogs dialogs;
+    VurodoServices services;
+    std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<Vurodo> window;
+};
+
+QAction *languageItem(Vurodo &w, const char *code)
+{
+    return w.languageMenu()->findChild<QAction *>(QStringLiteral("language_") + QLatin1String(code));
+}
+
+QStringList menuTitles(Vurodo &w)
+{
+    QStringList titles;
+    for (QAction *a : w.menuBar()->actions())
+        titles << a->text();
+    return titles;
+}
+
+// The text a control shows, whatever kind of control it is.
+QString shownText(QObject *o)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(o))
+        return b->text();
+    if (auto *l = qobject_cast<DesignLabel *>(o))
+        return l->text();
+    if (auto *f = qobject_cast<DesignFrame *>(o))
+        return f->caption();
+    if (auto *m = qobject_cast<QMenu *>(o))
+        return m->title();
+    if (auto *a = qobject_cast<QAction *>(o))
+        return a->text();
+    if (auto *l = qobject_cast<QLabel *>(o))
+        return l->text();
+    return QStringLiteral("<no text>");
+}
+
+} // namespace
 
 class TestLanguage : public QObject {
     Q_OBJECT
@@ -18,6 +106,12 @@ private slots:
     void choose_countsWhenTranslated();
     void apply_installsOnlyARealTranslation_data();
     void apply_installsOnlyARealTranslation();
+    void languageMenu_choiceShowsOnTheNextStart_data();
+    void languageMenu_choiceShowsOnTheNextStart();
+    void languageMenu_onlyWithASettingsStore();
+    void captions_englishByDefaultTranslatedWhenChosen_data();
+    void captions_englishByDefaultTranslatedWhenChosen();
+    void messages_followTheChosenLanguage();
 };
 
 void TestLanguage::translated_carriesTheOfficialsLanguages()
@@ -89,5 +183,186 @@ void TestLanguage::apply_installsOnlyARealTranslation()
     qDeleteAll(app->findChildren<QTranslator *>());
 }
 
-QTEST_GUILESS_MAIN(TestLanguage)
+void TestLanguage::languageMenu_choiceShowsOnTheNextStart_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("titles"); // the menu bar at the next start
+
+    QTest::newRow("Deutsch") << "de" << QStringList{"Men\u00fc", "Kampf", "Sprache"};
+    QTest::newRow("Nederlands") << "nl" << QStringList{"Menu", "Wedstrijd", "Taal"};
+    QTest::newRow("Fran\u00e7ais") << "fr" << QStringList{"Menu", "Combat", "Langue"};
+    QTest::newRow("Espa\u00f1ol") << "es" << QStringList{"Men\u00fa", "Combate", "Idioma"};
+    QTest::newRow("Japanese") << "ja"
+                              << QStringList{"\u30e1\u30cb\u30e5\u30fc", "\u8a66\u5408", "\u8a00\u8a9e"};
+    QTest::newRow("back to English") << "en" << QStringList{"Menu", "Match", "Language"};
+}
+
+void TestLanguage::languageMenu_choiceShowsOnTheNextStart()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, titles);
+    LanguageFixture f;
+    {
+        // Started once in Dutch, so that English is a change too.
+        Preferences earlier(f.preferencesFile());
+        language::choose(earlier, code == QLatin1String("en") ? QStringLiteral("nl") : QStringLiteral("en"));
+    }
+    Vurodo &first = f.start();
+    first.matchMenu();
+    const QStringList before = menuTitles(first);
+    QAction *notice = first.languageMenu()->findChild<QAction *>(QStringLiteral("languageNotice"));
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
+
+    QAction *item = languageItem(first, code.toLatin1().constData());
+    QVERIFY(item);
+    item->trigger();
+    QVERIFY(item->isChecked());
+    // This run keeps its language and says when the choice counts.
+    QCOMPARE(menuTitles(first), before);
+    QVERIFY(notice->isVisible());
+
+    Vurodo &second = f.start();
+    second.matchMenu();
+    QCOMPARE(menuTitles(second), titles);
+    QVERIFY(languageItem(second, code.toLatin1().constData())->isChecked());
+    QVERIFY(!second.languageMenu()->findChild<QAction *>(QStringLiteral("languageNotice"))->isVisible());
+    // Every language is offered under its own name, whatever the window shows.
+    QStringList offered;
+    for (QAction *a : second.languageMenu()->actions())
+        if (a->isCheckable())
+            offered << a->text();
+    QCOMPARE(offered, (QStringList{"English", "Nederlands", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol",
+                                   "\u65e5\u672c\u8a9e"}));
+    QCOMPARE(second.windowTitle(), Vurodo::title());
+}
+
+void TestLanguage::languageMenu_onlyWithASettingsStore()
+{
+    // Without a store for the choice there is nothing to choose with.
+    WindowFixture f;
+    Vurodo &w = f.create();
+    QVERIFY(!w.languageMenu());
+    QVERIFY(!menuTitles(w).contains(QStringLiteral("Language")));
+}
+
+void TestLanguage::captions_englishByDefaultTranslatedWhenChosen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german"); // the same for karate terms
+
+    auto row = [](const char *window, const char *name, const char *english, const char *german) {
+        QTest::addRow("%s %s", window, name)
+            << window << name << QString::fromUtf8(english) << QString::fromUtf8(german);
+    };
+    // Blanks at the end are part of a caption.
+    row("control", "Command3", "Start ", "Start ");
+    row("control", "Command4", "Stop", "Stopp");
+    row("control", "Command11", "KO Timer", "KO-Uhr");
+    row("control", "Frame1", "Timer", "Uhr");
+    row("control", "Frame8", "Time", "Zeit");
+    row("control", "Command5", "Reset time", "Zeit zur\u00fccksetzen");
+    row("control", "Label3", "Match time", "Kampfzeit");
+    row("control", "Command17", "Extra time", "Verl\u00e4ngerung");
+    row("control", "Command16", "60 Seconds", "60 Sekunden");
+    row("control", "Frame9", "Field number", "Mattennummer");
+    row("control", "Command12", "Set", "Setzen");
+    row("control", "Command13", "Reset match", "Neuer Kampf");
+    row("control", "Frame11", "External scorebord", "Externe Anzeige");
+    row("control", "command1", "Start Scoreboard", "Anzeige starten");
+    row("control", "Command2", "Close Scoreboard", "Anzeige schlie\u00dfen");
+    row("control", "MyButton1", "Setup", "Einstellungen");
+    row("control", "Command14", "Close", "Schlie\u00dfen");
+    row("control", "Label8", "Category 1", "Kateg. 1");
+    row("control", "Label9", "Category 2", "Kateg. 2");
+    row("control", "Frame13", "Setup", "Einstellungen");
+    row("control", "MyButton2", "End of match", "Kampfende");
+    row("control", "MyButton3", "Warning", "Warnung");
+    row("control", "Label23", "Winner kumite by ", "Sieg bei ");
+    row("control", "Label22", "points", "Pkt.");
+    row("control", "Label24", "Mirror board", "Spiegeln");
+    row("control", "Check17", "internal", "intern");
+    row("control", "Check18", "external", "extern");
+    row("control", "Frame15", "Scoreboard correction", "Anzeigekorrektur");
+    row("control", "Label21", "Horiz. scale", "Horiz. Skala");
+    row("control", "Label6", "Vert.scale", "Vert. Skala");
+    row("control", "Label26", "Font scale", "Schrift");
+    row("control", "MyButton7", "Save", "Sichern");
+    row("control", "Menu", "Menu", "Men\u00fc");
+    row("control", "startsc", "Start external scoreboard", "Externe Anzeige starten");
+    row("control", "closesc", "Close external scoreboard", "Externe Anzeige schlie\u00dfen");
+    row("control", "setup", "Setup", "Einstellungen");
+    row("control", "resmatch", "Reset match", "Neuer Kampf");
+    row("control", "restime", "Reset time", "Zeit zur\u00fccksetzen");
+    row("control", "etime", "Extra time", "Verl\u00e4ngerung");
+    row("control", "zes", "60 seconds", "60 Sekunden");
+    row("control", "about", "About", "\u00dcber");
+    row("control", "closepr", "Close", "Schlie\u00dfen");
+    // Karate terms and the penalty letters are the same everywhere.
+    row("control", "Label18", "Ao", "Ao");
+    row("control", "Label19", "Aka", "Aka");
+    row("control", "SanbonB", "Ippon", "Ippon");
+    row("control", "NihonB", "Waza-ari", "Waza-ari");
+    row("control", "Command7", "Yuko", "Yuko");
+    row("control", "Check19", "Senshu", "Senshu");
+    row("control", "Label11", "HC", "HC");
+    row("control", "Command9", "-1", "-1");
+    row("board", "label1(9)", "CATEGORY 1", "KATEGORIE 1");
+    row("board", "label1(10)", "CATEGORY 2", "KATEGORIE 2");
+    row("board", "label1(13)", "Tatami", "Tatami");
+    row("board", "label1(16)", "Senshu", "Senshu");
+    row("board", "label1(11)", "Aka", "Aka");
+    row("board", "label1(3)", "HC", "HC");
+    row("about", "Label1", "Tavor Vurodo", "Tavor Vurodo");
+    row("about", "Label2", "Version " VURODO_VERSION, "Version " VURODO_VERSION);
+    row("about", "Label3", "Programmed by :", "Programmiert von:");
+    row("about", "Command2", "Close", "Schlie\u00dfen");
+}
+
+void TestLanguage::captions_englishByDefaultTranslatedWhenChosen()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    LanguageFixture f;
+    auto shown = [&](Vurodo &w) -> QString {
+        QObject *root = &w;
+        if (window == QLatin1String("board"))
+            root = &w.kb();
+        if (window == QLatin1String("about")) {
+            w.showAbout();
+            root = w.aboutIfAny();
+        }
+        QObject *o = root->findChild<QObject *>(name);
+        return o ? shownText(o) : QStringLiteral("<missing>");
+    };
+    // Nothing chosen: the window's own English, blanks and all.
+    QCOMPARE(shown(f.start()), english);
+    delete f.window->aboutIfAny();
+    language::choose(*f.preferences, QStringLiteral("de"));
+    QCOMPARE(shown(f.start()), german);
+    delete f.window->aboutIfAny();
+}
+
+void TestLanguage::messages_followTheChosenLanguage()
+{
+    LanguageFixture f;
+    auto messagesOf = [&f](Vurodo &w) {
+        f.dialogs.messages.clear();
+        QTest::keyClick(w.Text5, '.');
+        w.MyButton7->click();
+        QStringList texts;
+        for (const RecordingDialogs::Message &m : f.dialogs.messages)
+            texts << m.text;
+        return texts;
+    };
+    QCOMPARE(messagesOf(f.start()), (QStringList{" only full numbers allowed !", "Ini-file saved"}));
+    language::choose(*f.preferences, QStringLiteral("de"));
+    QCOMPARE(messagesOf(f.start()), (QStringList{" nur ganze Zahlen erlaubt !", "Ini-Datei gespeichert"}));
+}
+
+QTEST_MAIN(TestLanguage)
 #include "tst_language.moc"
