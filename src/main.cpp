@@ -2,6 +2,7 @@
 #include "app/preferences.h"
 #include "app/startup.h"
 #include "app/vurodo.h"
+#include "net/liveview.h"
 #include "timing/soundplayer.h"
 #include "version.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char *argv[])
 
     auto *window = new Vurodo(services);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Off unless the operator switched it on; it follows the window's match.
+    new LiveView(*window, &preferences, window);
     window->show();
     const int rc = app.exec();
     return rc;
