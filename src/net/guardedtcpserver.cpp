@@ -2,6 +2,7 @@
 
 #include <QTcpSocket>
 #include <functional>
+#include <sys/socket.h>
 
 namespace {
 
@@ -39,21 +40,23 @@ constexpr char tooLarge[] = "HTTP/1.1 431 Request Header Fields Too Large\r\n"
                             "Request too large\r\n";
 static_assert(sizeof("Request too large\r\n") - 1 == 19);
 
-// Sends a last answer and closes; a peer that does not take it in time is
-// cut off.
+// Sends a last answer and closes. What the peer still sends is read and
+// dropped until it has the answer and closes too: closing with unread input
+// would reset the connection and lose the answer. A peer that takes too long
+// is cut off.
 void closeWith(QTcpSocket *socket, const char *answer, int graceMs)
 {
-    socket->write(answer);
-    socket->disconnectFromHost();
-    if (socket->state() == QAbstractSocket::UnconnectedState) {
-        socket->deleteLater();
-        return;
-    }
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
+        if (socket->bytesToWrite() == 0)
+            ::shutdown(static_cast<int>(socket->socketDescriptor()), SHUT_WR);
+    });
     QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     QTimer::singleShot(graceMs, socket, [socket] {
         socket->abort();
         socket->deleteLater();
     });
+    socket->write(answer);
 }
 
 } // namespace
@@ -64,6 +67,7 @@ GuardedTcpServer::GuardedTcpServer(const LiveLimits &limits, QObject *parent)
     // Pending connections are taken at once by the HTTP server; the backlog
     // only matters for a burst.
     setMaxPendingConnections(limits.maxClients);
+    setListenBacklogSize(limits.maxClients);
     sweeper_.setInterval(std::max(50, std::min(1000, limits.idleMs / 4)));
     connect(&sweeper_, &QTimer::timeout, this, &GuardedTcpServer::sweep);
     sweeper_.start();
@@ -116,7 +120,6 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor)
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { received(socket); });
     connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { sent(socket); });
     addPendingConnection(socket);
-    emit newConnection();
 }
 
 void GuardedTcpServer::refuse(qintptr descriptor)
@@ -135,14 +138,27 @@ void GuardedTcpServer::received(QTcpSocket *socket)
     auto it = connections_.find(socket);
     if (it == connections_.end() || it->live)
         return;
+    if (!it->afterParser) {
+        // By the first read the HTTP server has connected its own handler;
+        // this one runs after it and notes what it left unread.
+        it->afterParser = true;
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            auto c = connections_.find(socket);
+            if (c != connections_.end())
+                c->leftUnread = socket->bytesAvailable();
+        });
+    }
     it->quiet.restart();
-    it->unanswered += socket->bytesAvailable();
-    if (it->unanswered <= limits_.maxRequestBytes)
+    const qint64 buffered = socket->bytesAvailable();
+    it->unanswered += std::max<qint64>(0, buffered - it->leftUnread);
+    // A full buffer is a request that is still not complete at the limit.
+    if (it->unanswered <= limits_.maxRequestBytes && buffered < limits_.maxRequestBytes)
         return;
     // Nothing more of this connection reaches the HTTP server.
     socket->disconnect();
     socket->readAll();
-    it->live = true; // no further sweeping: it is on its way out
+    socket->setReadBufferSize(0);
+    it->live = true; // not swept: on its way out
     closeWith(socket, tooLarge, limits_.refusalGraceMs);
 }
 

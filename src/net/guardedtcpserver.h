@@ -33,7 +33,9 @@ protected:
 private:
     struct Connection {
         qint64 unanswered = 0; // bytes received since the last bytes sent
-        QElapsedTimer quiet;   // since the last traffic either way
+        qint64 leftUnread = 0; // what the HTTP server left in the buffer
+        bool afterParser = false;
+        QElapsedTimer quiet; // since the last traffic either way
         bool live = false;
     };
     void refuse(qintptr descriptor);

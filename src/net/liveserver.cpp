@@ -29,8 +29,12 @@ void LiveServer::start(const QHostAddress &address, quint16 port)
         anchor_ = new QObject;
         anchor_->moveToThread(thread_);
     }
-    auto *worker = new LiveWorker(limits_);
-    worker->moveToThread(thread_);
+    // Made on the server thread, so that every object inside the HTTP server
+    // lives there too.
+    LiveWorker *worker = nullptr;
+    QMetaObject::invokeMethod(
+        anchor_, [&worker, limits = limits_] { worker = new LiveWorker(limits); },
+        Qt::BlockingQueuedConnection);
     worker_ = worker;
     connect(worker, &LiveWorker::listening, this, [this, worker](quint16 p) {
         if (worker_ != worker)

@@ -44,7 +44,8 @@ quint16 LiveView::port() const
 {
     bool ok = false;
     const int p = preferences_ ? preferences_->value(portKey).toInt(&ok) : 0;
-    return ok && p > 0 && p < 65536 ? static_cast<quint16>(p) : defaultPort;
+    // Port 0 takes any free port (the menu item shows which).
+    return ok && p >= 0 && p < 65536 ? static_cast<quint16>(p) : defaultPort;
 }
 
 void LiveView::setOn(bool on)

@@ -221,6 +221,10 @@ bool LiveWorker::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
                    "The scoreboard can only be read.");
         return true;
     }
+    // The HTTP server upgrades a WebSocket request itself once this returns;
+    // an answer here would come before its handshake.
+    if (request.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return true;
     const QString path = request.url().path();
     if (path == QLatin1String("/state")) {
         answer(makeResponder(request, socket), head, Status::Ok, "application/json",
