@@ -235,6 +235,10 @@ bool LiveWorker::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         answer(makeResponder(request, socket), head, Status::Ok, "image/svg+xml", qrFor(request, socket));
         return true;
     }
+    if (path == QLatin1String("/favicon.ico")) {
+        answer(makeResponder(request, socket), head, Status::NoContent, "image/x-icon", {});
+        return true;
+    }
     if (path == QLatin1String("/events")) {
         answerText(makeResponder(request, socket), head, Status::UpgradeRequired,
                    "This address is a WebSocket feed.");
