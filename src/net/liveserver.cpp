@@ -5,6 +5,8 @@
 
 #include <QJsonDocument>
 #include <QThread>
+#include <sys/resource.h>
+#include <unistd.h>
 
 LiveServer::LiveServer(QObject *parent) : QObject(parent) {}
 
@@ -28,6 +30,11 @@ void LiveServer::start(const QHostAddress &address, quint16 port)
         thread_->start();
         anchor_ = new QObject;
         anchor_->moveToThread(thread_);
+        // The window's thread comes first whenever both want the processor:
+        // a crowd of viewers may slow the live view, never the clock or a
+        // click. (Linux gives each thread a nice value of its own.)
+        QMetaObject::invokeMethod(anchor_,
+                                  [] { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10); });
     }
     // Made on the server thread, so that every object inside the HTTP server
     // lives there too.

@@ -148,6 +148,10 @@ void LiveWorker::send(Viewer &v)
         return;
     }
     v.feed->sendTextMessage(event_);
+    // Out now rather than when the loop next gets round to it: the first
+    // viewers need not wait for the frames of all the others.
+    if (v.socket)
+        v.socket->flush();
 }
 
 void LiveWorker::acceptViewers()
