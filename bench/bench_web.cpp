@@ -33,6 +33,7 @@
 #include <string>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -186,7 +187,8 @@ template <typename F> bool waitFor(F done, int ms = 2000)
 
 struct ClickRun {
     std::vector<double> repaint, probe, all;
-    int lost = 0;
+    int unpainted = 0; // clicks whose repaint did not come within 2 s
+    int unarrived = 0; // clicks whose change did not reach every client within 2 s
 };
 
 // Each click: the scores back to 0 (published, not timed), then a point for
@@ -214,14 +216,14 @@ ClickRun runClicks(Vurodo &w, int clicks, Arrivals *viewers, int viewerCount)
         const auto start = Clock::now();
         w.SanbonB->click();
         if (!waitFor([&] { return watch.allPainted(); })) {
-            ++r.lost;
+            ++r.unpainted;
             continue;
         }
         r.repaint.push_back(msBetween(start, Clock::now()));
         if (!viewers)
             continue;
         if (!waitFor([&] { return viewers->allMessages.load() >= allMark + viewerCount; })) {
-            ++r.lost;
+            ++r.unarrived;
             continue;
         }
         if (viewers->probeMessages.load() > probeMark)
@@ -240,7 +242,12 @@ void report(const char *what, const std::vector<double> &ms)
 
 void reportRun(const char *title, const ClickRun &r)
 {
-    std::printf("%s%s\n", title, r.lost ? "  (some clicks never arrived)" : "");
+    std::printf("%s", title);
+    if (r.unpainted)
+        std::printf("  (%d clicks not repainted within 2 s)", r.unpainted);
+    if (r.unarrived)
+        std::printf("  (%d clicks not at every client within 2 s)", r.unarrived);
+    std::printf("\n");
     report("click to both score labels repainted", r.repaint);
     if (!r.probe.empty())
         report("click to the change at one WebSocket client", r.probe);
@@ -378,6 +385,9 @@ int main(int argc, char *argv[])
     const pid_t child = fork();
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // Browsers run on other machines; here they stand behind the window
+        // as the server thread does, instead of competing with it.
+        setpriority(PRIO_PROCESS, 0, 10);
         ::close(pipeFds[1]);
         return runViewers(argc, argv, pipeFds[0], *arrivals);
     }
@@ -413,7 +423,8 @@ int main(int argc, char *argv[])
     w.show();
     w.kb().show();
     LiveView view(w, &preferences);
-    std::printf("platform %s, %d clicks per run\n", qPrintable(QGuiApplication::platformName()), clicks);
+    std::printf("platform %s, %d clicks per run, clients in a process of their own at nice 10\n",
+                qPrintable(QGuiApplication::platformName()), clicks);
 
     reportRun("live view off", runClicks(w, clicks, nullptr, 0));
 
@@ -468,7 +479,8 @@ int main(int argc, char *argv[])
             during.repaint.insert(during.repaint.end(), r.repaint.begin(), r.repaint.end());
             during.probe.insert(during.probe.end(), r.probe.begin(), r.probe.end());
             during.all.insert(during.all.end(), r.all.begin(), r.all.end());
-            during.lost += r.lost;
+            during.unpainted += r.unpainted;
+            during.unarrived += r.unarrived;
         }
         attacker.join();
         const double seconds = msBetween(t0, Clock::now()) / 1000;
