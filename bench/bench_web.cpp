@@ -321,7 +321,7 @@ HostileResult hostile(quint16 port, int count)
         "POST /state HTTP/1.1\r\nContent-Length: 5\r\n" + end + "aka=9",
         "GET /../../etc/passwd HTTP/1.1\r\n" + end,
         "GET /state HTTP/1.1\r\nX-Big: " + std::string(64 * 1024, 'a') + "\r\n" + end,
-        std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03garbage\r\n\r\n", 25),
+        std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03garbage\r\n\r\n", 22),
         "GET /board HTTP/1.1\r\nHo", // vanishes mid-request
         "GET /events HTTP/1.1\r\n" + end,
         std::string("GET /st\0ate HTTP/1.1\r\n", 22) + end,

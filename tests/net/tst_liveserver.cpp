@@ -158,7 +158,7 @@ void tst_LiveServer::hostileRequestsAreAnswered_data()
     QTest::newRow("huge body") << "GET /state HTTP/1.1\r\nContent-Length: 1000000\r\n" + end +
                                       QByteArray(1000000, 'b')
                                << 431;
-    QTest::newRow("garbage") << QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03garbage\r\n\r\n", 25)
+    QTest::newRow("garbage") << QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03garbage\r\n\r\n", 22)
                              << 0;
     QTest::newRow("no version") << "GET /state\r\n\r\n" + end << 0;
     QTest::newRow("NUL in path") << QByteArray("GET /st\0ate HTTP/1.1\r\n", 22) + end << 404;
