@@ -2,7 +2,8 @@
 // on at the given port, the scoreboard open, a few clicks, then it prints
 // what the scoreboard window shows as one JSON line starting "SHOWN " and
 // keeps running until it is ended. --script second plays a different match,
-// for the page to find after a restart.
+// for the page to find after a restart; --script ko a mirrored board with the
+// KO display up.
 
 #include "app/controls.h"
 #include "app/dialogs.h"
@@ -97,7 +98,15 @@ int main(int argc, char *argv[])
         return 1;
 
     w.startsc->trigger();
-    if (args.value(QStringLiteral("script")) == QLatin1String("second")) {
+    if (args.value(QStringLiteral("script")) == QLatin1String("ko")) {
+        // Mirrored, with the KO display up (for a look by hand).
+        w.Check[18]->click();
+        w.startsc->trigger();
+        w.NihonB->click();
+        w.Check[19]->click();
+        w.Command11->click();
+        QTest::qWait(1200);
+    } else if (args.value(QStringLiteral("script")) == QLatin1String("second")) {
         w.IpponB->click();
         w.Check[20]->click();
         w.Check[16]->click();
