@@ -139,7 +139,9 @@ void LiveWorker::publish(const QByteArray &stateJson)
 
 void LiveWorker::send(Viewer &v)
 {
-    if (!v.feed || event_.isEmpty())
+    // A feed that is closing (dropped, or gone with its page) gets nothing
+    // more; it leaves the list once it is deleted.
+    if (!v.feed || v.feed->state() != QAbstractSocket::ConnectedState || event_.isEmpty())
         return;
     // A viewer that does not read falls behind; rather than keep its backlog
     // it is dropped, and its page reconnects to the current state.
