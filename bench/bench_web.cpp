@@ -438,6 +438,11 @@ int main(int argc, char *argv[])
 
     Arrivals &viewers = *arrivals;
     auto openViewers = [&](int n) {
+        // The previous crowd leaves the server first, so that the new one
+        // fits under the connection limit.
+        if (::write(commands, "close\n", 6) != 6)
+            return false;
+        waitFor([&] { return view.server().clientCount() == 0; }, 30000);
         viewers.allMessages = 0;
         viewers.probeMessages = 0;
         const QByteArray line = "open " + QByteArray::number(port) + ' ' + QByteArray::number(n) + '\n';
@@ -463,8 +468,11 @@ int main(int argc, char *argv[])
 
     if (hostileCount > 0) {
         // 100 clients fewer, so that the held connections fit under the limit.
-        openViewers(std::max(1, crowd - 100));
         const int viewerCount = std::max(1, crowd - 100);
+        if (!openViewers(viewerCount)) {
+            std::printf("not every client connected (%ld of %d)\n", viewers.allMessages.load(), viewerCount);
+            return 1;
+        }
         std::vector<int> held = holdSilentAndSlow(port, 50, 20);
         HostileResult hr;
         std::atomic<bool> hostileDone{false};
