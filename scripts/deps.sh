@@ -7,13 +7,20 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
+    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
     fonts-liberation fonts-dejavu-core fonts-ipafont-gothic fontconfig
     xvfb xauth python3 python3-xlib
     pulseaudio pulseaudio-utils
     clang-14 libclang-rt-14-dev clang-format git
     qt6-svg-dev dpkg-dev file lintian desktop-file-utils appstream
     qt6-tools-dev qt6-l10n-tools
+    chromium
 )
+# The browser test's harness runs on Node; a Node from elsewhere that brings
+# its own npm is kept.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

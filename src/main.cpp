@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "app/vurodo.h"
 #include "journal/journal.h"
+#include "net/liveview.h"
 #include "timing/soundplayer.h"
 #include "version.h"
 
@@ -56,6 +57,8 @@ int main(int argc, char *argv[])
 
     auto *window = new Vurodo(services);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Off unless the operator switched it on; it follows the window's match.
+    new LiveView(*window, &preferences, window);
     window->show();
     const int rc = app.exec();
     return rc;

@@ -1,0 +1,82 @@
+#include "net/liveview.h"
+
+#include "app/preferences.h"
+#include "app/vurodo.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+const QString enabledKey = QStringLiteral("liveView/enabled");
+const QString addressKey = QStringLiteral("liveView/address");
+const QString portKey = QStringLiteral("liveView/port");
+constexpr quint16 defaultPort = 8080;
+const QString itemText = QStringLiteral("Live view in a browser");
+
+} // namespace
+
+LiveView::LiveView(Vurodo &window, Preferences *preferences, QObject *parent)
+    : QObject(parent), window_(window), preferences_(preferences)
+{
+    action_ = window.matchMenu()->addAction(itemText);
+    action_->setObjectName(QStringLiteral("liveViewAction"));
+    action_->setCheckable(true);
+    connect(action_, &QAction::toggled, this, [this](bool on) {
+        if (preferences_)
+            preferences_->setValue(enabledKey, on);
+        setOn(on);
+    });
+    connect(&server_, &LiveServer::started, this, &LiveView::started);
+    connect(&server_, &LiveServer::failed, this, &LiveView::failed);
+    if (preferences_ && preferences_->value(enabledKey, false).toBool())
+        action_->setChecked(true);
+}
+
+QHostAddress LiveView::address() const
+{
+    const QString text = preferences_ ? preferences_->value(addressKey).toString() : QString();
+    const QHostAddress a(text);
+    return a.isNull() ? QHostAddress(QHostAddress::LocalHost) : a;
+}
+
+quint16 LiveView::port() const
+{
+    bool ok = false;
+    const int p = preferences_ ? preferences_->value(portKey).toInt(&ok) : 0;
+    // Port 0 takes any free port (the menu item shows which).
+    return ok && p >= 0 && p < 65536 ? static_cast<quint16>(p) : defaultPort;
+}
+
+void LiveView::setOn(bool on)
+{
+    disconnect(follow_);
+    if (!on) {
+        server_.stop();
+        action_->setText(itemText);
+        action_->setToolTip({});
+        return;
+    }
+    follow_ = connect(&window_, &Vurodo::stateChanged, &server_,
+                      [this](const MatchState &state) { server_.publish(state); });
+    server_.publish(window_.matchState());
+    server_.start(address(), port());
+}
+
+void LiveView::started(quint16 port)
+{
+    QHostAddress a = address();
+    const QString host =
+        a.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + a.toString() + u']' : a.toString();
+    action_->setText(QStringLiteral("%1 (http://%2:%3/)").arg(itemText, host).arg(port));
+}
+
+void LiveView::failed(const QString &reason)
+{
+    qWarning("Live view: cannot listen on %s:%u: %s", qPrintable(address().toString()), port(),
+             qPrintable(reason));
+    action_->setToolTip(reason);
+    const QSignalBlocker quiet(action_);
+    action_->setChecked(false);
+    disconnect(follow_);
+}

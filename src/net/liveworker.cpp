@@ -1,0 +1,266 @@
+#include "net/liveworker.h"
+
+#include "net/boardaddress.h"
+#include "net/guardedtcpserver.h"
+#include "net/qrsvg.h"
+
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QNetworkInterface>
+#include <QTcpSocket>
+#include <QWebSocket>
+
+namespace {
+
+using Status = QHttpServerResponder::StatusCode;
+
+// Scripts and styles come from this server only, and no page may run inline
+// code; the live feed is the one connection a page makes.
+constexpr char policy[] = "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
+                          "connect-src 'self'; base-uri 'none'; form-action 'none'";
+
+struct Page {
+    const char *path;
+    const char *resource;
+    const char *type;
+};
+
+// Every path that is served. Nothing is looked up by a name from the
+// request, so no request can reach another file.
+constexpr Page pages[] = {
+    {"/", ":/live/index.html", "text/html; charset=utf-8"},
+    {"/board", ":/live/board.html", "text/html; charset=utf-8"},
+    {"/overlay", ":/live/overlay.html", "text/html; charset=utf-8"},
+    {"/assets/feed.js", ":/live/assets/feed.js", "text/javascript; charset=utf-8"},
+    {"/assets/board.js", ":/live/assets/board.js", "text/javascript; charset=utf-8"},
+    {"/assets/overlay.js", ":/live/assets/overlay.js", "text/javascript; charset=utf-8"},
+    {"/assets/live.css", ":/live/assets/live.css", "text/css; charset=utf-8"},
+};
+
+QByteArray resource(const char *name)
+{
+    QFile f(QString::fromLatin1(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void answer(QHttpServerResponder &&r, bool head, Status status, const QByteArray &type,
+            const QByteArray &body, const QByteArray &cache = "no-cache", bool anyOrigin = false)
+{
+    r.writeStatusLine(status);
+    r.writeHeader("Content-Type", type);
+    r.writeHeader("Content-Length", QByteArray::number(body.size()));
+    r.writeHeader("Cache-Control", cache);
+    r.writeHeader("Content-Security-Policy", policy);
+    r.writeHeader("X-Content-Type-Options", "nosniff");
+    r.writeHeader("Referrer-Policy", "no-referrer");
+    if (anyOrigin)
+        r.writeHeader("Access-Control-Allow-Origin", "*");
+    if (status == Status::MethodNotAllowed)
+        r.writeHeader("Allow", "GET, HEAD");
+    if (head)
+        r.writeBody(QByteArray());
+    else
+        r.writeBody(body);
+}
+
+void answerText(QHttpServerResponder &&r, bool head, Status status, const QByteArray &text)
+{
+    answer(std::move(r), head, status, "text/plain; charset=utf-8", text + "\n", "no-store");
+}
+
+// An address of this machine that phones on the network can reach, for the
+// QR code when the server listens on every address.
+QHostAddress reachableAddress()
+{
+    const QList<QHostAddress> all = QNetworkInterface::allAddresses();
+    for (const QHostAddress &a : all) {
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback() && !a.isLinkLocal())
+            return a;
+    }
+    return {};
+}
+
+} // namespace
+
+LiveWorker::LiveWorker(const LiveLimits &limits, QObject *parent)
+    : QAbstractHttpServer(parent), limits_(limits), pinger_(this)
+{
+    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &LiveWorker::acceptViewers);
+    pinger_.setInterval(limits_.pingMs);
+    connect(&pinger_, &QTimer::timeout, this, &LiveWorker::pingViewers);
+}
+
+LiveWorker::~LiveWorker()
+{
+    for (const Viewer &v : std::as_const(viewers_)) {
+        if (v.feed)
+            v.feed->abort();
+    }
+}
+
+void LiveWorker::start(const QHostAddress &address, quint16 port)
+{
+    tcp_ = new GuardedTcpServer(limits_, this);
+    if (!tcp_->listen(address, port)) {
+        const QString reason = tcp_->errorString();
+        delete tcp_;
+        tcp_ = nullptr;
+        emit failed(reason);
+        return;
+    }
+    address_ = address;
+    if (!address.isLoopback())
+        lan_ =
+            address == QHostAddress::Any || address == QHostAddress::AnyIPv4 ? reachableAddress() : address;
+    bind(tcp_);
+    pinger_.start();
+    emit listening(tcp_->serverPort());
+}
+
+int LiveWorker::clientCount() const
+{
+    return tcp_ ? tcp_->clientCount() : 0;
+}
+
+int LiveWorker::refusedCount() const
+{
+    return tcp_ ? tcp_->refusedCount() : 0;
+}
+
+void LiveWorker::publish(const QByteArray &stateJson)
+{
+    state_ = stateJson;
+    ++sequence_;
+    event_ = QString::fromUtf8("{\"seq\":" + QByteArray::number(sequence_) + ",\"state\":" + stateJson + '}');
+    for (Viewer &v : viewers_)
+        send(v);
+}
+
+void LiveWorker::send(Viewer &v)
+{
+    // A feed that is closing (dropped, or gone with its page) gets nothing
+    // more; it leaves the list once it is deleted.
+    if (!v.feed || v.feed->state() != QAbstractSocket::ConnectedState || event_.isEmpty())
+        return;
+    // A viewer that does not read falls behind; rather than keep its backlog
+    // it is dropped, and its page reconnects to the current state.
+    if (v.socket && v.socket->bytesToWrite() > limits_.maxBacklogBytes) {
+        v.feed->abort();
+        return;
+    }
+    v.feed->sendTextMessage(event_);
+    // Out now rather than when the loop next gets round to it: the first
+    // viewers need not wait for the frames of all the others.
+    if (v.socket)
+        v.socket->flush();
+}
+
+void LiveWorker::acceptViewers()
+{
+    while (hasPendingWebSocketConnections()) {
+        QWebSocket *feed = nextPendingWebSocketConnection().release();
+        if (!feed)
+            continue;
+        feed->setParent(this);
+        connect(feed, &QWebSocket::disconnected, feed, &QObject::deleteLater);
+        if (feed->requestUrl().path() != QLatin1String("/events")) {
+            feed->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                        QStringLiteral("only /events is a feed"));
+            continue;
+        }
+        // Viewers only listen: anything they send beyond control frames is
+        // small and ignored.
+        feed->setMaxAllowedIncomingFrameSize(1024);
+        feed->setMaxAllowedIncomingMessageSize(1024);
+        Viewer v;
+        v.feed = feed;
+        v.socket = tcp_ ? tcp_->connectionFrom(feed->peerAddress(), feed->peerPort()) : nullptr;
+        if (v.socket)
+            tcp_->markLive(v.socket);
+        connect(feed, &QWebSocket::pong, this, [this, feed] {
+            for (Viewer &w : viewers_) {
+                if (w.feed == feed)
+                    w.unansweredPings = 0;
+            }
+        });
+        connect(feed, &QObject::destroyed, this, [this, feed] {
+            viewers_.removeIf([feed](const Viewer &w) { return w.feed.isNull() || w.feed == feed; });
+        });
+        viewers_.append(v);
+        send(viewers_.last());
+    }
+}
+
+void LiveWorker::pingViewers()
+{
+    for (Viewer &v : viewers_) {
+        if (!v.feed)
+            continue;
+        if (v.unansweredPings >= 2) {
+            v.feed->abort();
+            continue;
+        }
+        ++v.unansweredPings;
+        v.feed->ping();
+    }
+}
+
+QByteArray LiveWorker::qrFor(const QHttpServerRequest &request, QTcpSocket *socket) const
+{
+    RequestOrigin o;
+    o.host = request.value("Host");
+    o.forwardedProto = request.value("X-Forwarded-Proto");
+    o.forwardedPrefix = request.value("X-Forwarded-Prefix");
+    o.local = socket->localAddress();
+    o.port = tcp_ ? tcp_->serverPort() : 0;
+    o.lan = lan_;
+    return qrSvg(boardAddress(o).toUtf8());
+}
+
+bool LiveWorker::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    const auto method = request.method();
+    const bool head = method == QHttpServerRequest::Method::Head;
+    if (method != QHttpServerRequest::Method::Get && method != QHttpServerRequest::Method::Head) {
+        answerText(makeResponder(request, socket), head, Status::MethodNotAllowed,
+                   "The scoreboard can only be read.");
+        return true;
+    }
+    // The HTTP server upgrades a WebSocket request itself once this returns;
+    // an answer here would come before its handshake.
+    if (request.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return true;
+    const QString path = request.url().path();
+    if (path == QLatin1String("/state")) {
+        answer(makeResponder(request, socket), head, Status::Ok, "application/json",
+               state_.isEmpty() ? "{}" : state_, "no-store", true);
+        return true;
+    }
+    if (path == QLatin1String("/qr.svg")) {
+        answer(makeResponder(request, socket), head, Status::Ok, "image/svg+xml", qrFor(request, socket));
+        return true;
+    }
+    if (path == QLatin1String("/favicon.ico")) {
+        answer(makeResponder(request, socket), head, Status::NoContent, "image/x-icon", {});
+        return true;
+    }
+    if (path == QLatin1String("/events")) {
+        answerText(makeResponder(request, socket), head, Status::UpgradeRequired,
+                   "This address is a WebSocket feed.");
+        return true;
+    }
+    for (const Page &p : pages) {
+        if (path == QLatin1String(p.path)) {
+            answer(makeResponder(request, socket), head, Status::Ok, p.type, resource(p.resource));
+            return true;
+        }
+    }
+    return false;
+}
+
+void LiveWorker::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    const bool head = request.method() == QHttpServerRequest::Method::Head;
+    answerText(makeResponder(request, socket), head, Status::NotFound, "Not found.");
+}

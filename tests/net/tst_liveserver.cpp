@@ -1,0 +1,276 @@
+#include "app/controls.h"
+#include "app/mybutton.h"
+#include "app/preferences.h"
+#include "app/vurodo.h"
+#include "fakes.h"
+#include "livehttp.h"
+#include "match/matchstate.h"
+#include "net/liveserver.h"
+#include "net/liveview.h"
+
+#include <QAction>
+#include <QJsonArray>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebSocket>
+#include <memory>
+
+namespace {
+
+// A control window with the live view switched on at a free port.
+struct LiveFixture {
+    LiveFixture()
+    {
+        preferences = std::make_unique<Preferences>(dir.filePath(QStringLiteral("vurodo.ini")));
+        preferences->setValue(QStringLiteral("liveView/port"), 0);
+        window = &windows.create();
+        view = std::make_unique<LiveView>(*window, preferences.get());
+        QSignalSpy started(&view->server(), &LiveServer::started);
+        view->action()->trigger();
+        if (started.wait(5000))
+            port = started.at(0).at(0).value<quint16>();
+    }
+    QJsonObject shown() const { return toJson(window->matchState()); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Preferences> preferences;
+    WindowFixture windows;
+    Vurodo *window = nullptr;
+    std::unique_ptr<LiveView> view;
+    quint16 port = 0;
+};
+
+// A live feed client that keeps every message.
+struct Feed {
+    explicit Feed(quint16 port, const QString &path = QStringLiteral("/events"))
+    {
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, &socket, [this](const QString &m) {
+            messages.append(QJsonDocument::fromJson(m.toUtf8()).object());
+        });
+        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(port).arg(path)));
+    }
+    QWebSocket socket;
+    QList<QJsonObject> messages;
+};
+
+} // namespace
+
+class tst_LiveServer : public QObject {
+    Q_OBJECT
+private slots:
+    void stateFollowsTheOperator();
+    void feedSendsStateAtOnceAndEachChange();
+    void oneClientTooManyIsRefused();
+    void hostileRequestsAreAnswered_data();
+    void hostileRequestsAreAnswered();
+    void idleAndVanishingClientsAreClosed();
+    void slowReaderIsDropped();
+    void offByDefaultAndPortFromSettings();
+};
+
+void tst_LiveServer::stateFollowsTheOperator()
+{
+    LiveFixture f;
+    QVERIFY(f.port != 0);
+    QCOMPARE(get(f.port, "/state").json(), f.shown());
+
+    f.window->SanbonB->click();
+    f.window->Check[1]->click();
+    f.window->Check[19]->click();
+    f.window->Command3->click(); // clock start
+    QCOMPARE(f.window->matchState().sides[0].score + f.window->matchState().sides[1].score, 3);
+    QTRY_COMPARE(get(f.port, "/state").json(), f.shown());
+    const QJsonObject s = get(f.port, "/state").json();
+    QVERIFY(s[QStringLiteral("aka")][QStringLiteral("senshu")].toBool() ||
+            s[QStringLiteral("ao")][QStringLiteral("senshu")].toBool());
+}
+
+void tst_LiveServer::feedSendsStateAtOnceAndEachChange()
+{
+    LiveFixture f;
+    Feed feed(f.port);
+    QTRY_COMPARE(feed.messages.size(), 1);
+    QCOMPARE(feed.messages[0][QStringLiteral("state")].toObject(), f.shown());
+    qint64 seq = feed.messages[0][QStringLiteral("seq")].toInteger();
+    QVERIFY(seq > 0);
+
+    for (MyButton *b : {f.window->SanbonB, f.window->NihonB, f.window->Command6}) {
+        const qsizetype before = feed.messages.size();
+        b->click();
+        QTRY_VERIFY(feed.messages.size() > before);
+        const QJsonObject last = feed.messages.last();
+        QCOMPARE(last[QStringLiteral("state")].toObject(), f.shown());
+        QVERIFY(last[QStringLiteral("seq")].toInteger() > seq);
+        seq = last[QStringLiteral("seq")].toInteger();
+    }
+    // A second feed starts from the current state and number.
+    Feed late(f.port);
+    QTRY_COMPARE(late.messages.size(), 1);
+    QCOMPARE(late.messages[0][QStringLiteral("seq")].toInteger(), seq);
+
+    // Only /events is a feed; anything a viewer sends changes nothing.
+    Feed wrong(f.port, QStringLiteral("/board"));
+    QTRY_COMPARE(wrong.socket.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(wrong.messages.isEmpty());
+    feed.socket.sendTextMessage(QStringLiteral("{\"aka\":{\"score\":99}}"));
+    feed.socket.sendBinaryMessage(QByteArray(4096, 'x')); // over the message limit: closed
+    QTRY_COMPARE(feed.socket.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(get(f.port, "/state").json(), f.shown());
+}
+
+void tst_LiveServer::oneClientTooManyIsRefused()
+{
+    LiveFixture f;
+    // Held open without a request: each counts as a client.
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int i = 0; i < 500; ++i) {
+        held.push_back(std::make_unique<QTcpSocket>());
+        held.back()->connectToHost(QStringLiteral("127.0.0.1"), f.port);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(f.view->server().clientCount(), 500, 10000);
+    const HttpAnswer refused = get(f.port, "/state");
+    QCOMPARE(refused.status(), 503);
+    QVERIFY(refused.body.contains("too many viewers"));
+    QCOMPARE(f.view->server().refusedCount(), 1);
+
+    held.pop_back();
+    QTRY_COMPARE(f.view->server().clientCount(), 499);
+    QCOMPARE(get(f.port, "/state").status(), 200);
+}
+
+void tst_LiveServer::hostileRequestsAreAnswered_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("status"); // 0: closed without an answer
+
+    const QByteArray end = "Host: x\r\nConnection: close\r\n\r\n";
+    QTest::newRow("write method") << "DELETE /state HTTP/1.1\r\n" + end << 405;
+    QTest::newRow("post with body") << "POST /state HTTP/1.1\r\nContent-Length: 5\r\n" + end + "aka=9" << 405;
+    QTest::newRow("traversal") << "GET /../../etc/passwd HTTP/1.1\r\n" + end << 404;
+    QTest::newRow("traversal via assets") << "GET /assets/../board HTTP/1.1\r\n" + end << 404;
+    QTest::newRow("encoded traversal") << "GET /assets/%2e%2e/%2e%2e/etc/passwd HTTP/1.1\r\n" + end << 404;
+    QTest::newRow("resource path") << "GET /:/live/board.html HTTP/1.1\r\n" + end << 404;
+    QTest::newRow("feed without upgrade") << "GET /events HTTP/1.1\r\n" + end << 426;
+    QTest::newRow("huge header") << "GET /state HTTP/1.1\r\nX-Big: " + QByteArray(100000, 'a') + "\r\n" + end
+                                 << 431;
+    QTest::newRow("huge body") << "GET /state HTTP/1.1\r\nContent-Length: 1000000\r\n" + end +
+                                      QByteArray(1000000, 'b')
+                               << 431;
+    QTest::newRow("garbage") << QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03garbage\r\n\r\n", 22)
+                             << 0;
+    QTest::newRow("no version") << "GET /state\r\n\r\n" + end << 0;
+    QTest::newRow("NUL in path") << QByteArray("GET /st\0ate HTTP/1.1\r\n", 22) + end << 404;
+}
+
+void tst_LiveServer::hostileRequestsAreAnswered()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+    LiveFixture f;
+    QCOMPARE(exchange(f.port, request).status(), status);
+    QCOMPARE(get(f.port, "/state").json(), f.shown());
+    QTRY_COMPARE(f.view->server().clientCount(), 0);
+}
+
+void tst_LiveServer::idleAndVanishingClientsAreClosed()
+{
+    LiveFixture f;
+    LiveLimits limits;
+    limits.idleMs = 300;
+    f.view->server().setLimits(limits);
+    f.view->action()->trigger(); // off
+    QSignalSpy started(&f.view->server(), &LiveServer::started);
+    f.view->action()->trigger(); // on again, with the short idle limit
+    QVERIFY(started.wait());
+    const quint16 port = started.at(0).at(0).value<quint16>();
+
+    QTcpSocket silent, halfRequest, vanished;
+    silent.connectToHost(QStringLiteral("127.0.0.1"), port);
+    halfRequest.connectToHost(QStringLiteral("127.0.0.1"), port);
+    vanished.connectToHost(QStringLiteral("127.0.0.1"), port);
+    QVERIFY(halfRequest.waitForConnected() && vanished.waitForConnected());
+    halfRequest.write("GET /state HTTP/1.1\r\nHost: x\r\n");
+    vanished.write("GET /board HTTP/1.1\r\nHo");
+    vanished.waitForBytesWritten();
+    vanished.abort();
+    // A feed that goes in the middle of a frame.
+    QTcpSocket midFrame;
+    midFrame.connectToHost(QStringLiteral("127.0.0.1"), port);
+    QVERIFY(midFrame.waitForConnected());
+    midFrame.write("GET /events HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    QByteArray handshake;
+    QTRY_VERIFY((handshake += midFrame.readAll()).contains("101 Switching Protocols"));
+    midFrame.write(QByteArray("\x81\xfe\x10\x00\x01\x02\x03\x04partial", 15));
+    midFrame.waitForBytesWritten();
+    midFrame.abort();
+
+    QTRY_COMPARE(silent.state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(halfRequest.state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(f.view->server().clientCount(), 0);
+    QCOMPARE(get(port, "/state").json(), f.shown());
+}
+
+void tst_LiveServer::slowReaderIsDropped()
+{
+    LiveFixture f;
+    QTcpSocket slow;
+    // A small receive window, so that the server's side fills soon.
+    slow.setReadBufferSize(1);
+    slow.connectToHost(QStringLiteral("127.0.0.1"), f.port);
+    QVERIFY(slow.waitForConnected());
+    slow.write("GET /events HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    QTRY_COMPARE(f.view->server().viewerCount(), 1);
+    Feed reader(f.port);
+    QTRY_COMPARE(f.view->server().viewerCount(), 2);
+
+    // States well beyond what the kernel buffers between the two sockets.
+    MatchState m = f.window->matchState();
+    QByteArray padding(4000, 'p');
+    int sent = 0;
+    for (; sent < 40000 && f.view->server().viewerCount() == 2; ++sent) {
+        m.fieldNumber = QString::number(sent) + QString::fromLatin1(padding);
+        f.view->server().publish(m);
+        if (sent % 200 == 0)
+            QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(f.view->server().viewerCount(), 1);
+    QVERIFY(sent < 40000);
+    // The reader that keeps up still gets the newest state.
+    QTRY_COMPARE(reader.messages.last()[QStringLiteral("state")][QStringLiteral("fieldNumber")].toString(),
+                 m.fieldNumber);
+}
+
+void tst_LiveServer::offByDefaultAndPortFromSettings()
+{
+    WindowFixture windows;
+    Vurodo &w = windows.create();
+    QTemporaryDir dir;
+    {
+        Preferences p(dir.filePath(QStringLiteral("vurodo.ini")));
+        LiveView view(w, &p);
+        QVERIFY(!view.action()->isChecked());
+        QVERIFY(!view.server().isListening());
+        QCOMPARE(view.address(), QHostAddress(QHostAddress::LocalHost));
+        QCOMPARE(view.port(), quint16(8080));
+        QCOMPARE(view.action()->parent(), w.matchMenu());
+    }
+    Preferences p(dir.filePath(QStringLiteral("vurodo.ini")));
+    p.setValue(QStringLiteral("liveView/enabled"), true);
+    p.setValue(QStringLiteral("liveView/port"), 0);
+    p.setValue(QStringLiteral("liveView/address"), QStringLiteral("::1"));
+    LiveView view(w, &p);
+    QSignalSpy started(&view.server(), &LiveServer::started);
+    QVERIFY(view.action()->isChecked());
+    QVERIFY(started.wait());
+    QVERIFY(view.action()->text().contains(QStringLiteral("http://[::1]:")));
+    view.action()->trigger();
+    QVERIFY(!view.server().isListening());
+    QCOMPARE(p.value(QStringLiteral("liveView/enabled")).toBool(), false);
+}
+
+QTEST_MAIN(tst_LiveServer)
+#include "tst_liveserver.moc"
