@@ -13,6 +13,7 @@ packages=(
     clang-14 libclang-rt-14-dev clang-format git
     qt6-svg-dev dpkg-dev file lintian desktop-file-utils appstream
     qt6-tools-dev qt6-l10n-tools
+    libmosquitto-dev mosquitto chromium
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "app/preferences.h"
 #include "app/startup.h"
 #include "app/vurodo.h"
+#include "net/hallmat.h"
 #include "timing/soundplayer.h"
 #include "version.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char *argv[])
 
     auto *window = new Vurodo(services);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Publishes to the hall's broker once the operator sets one.
+    new HallMat(*window, &preferences);
     window->show();
     const int rc = app.exec();
     return rc;

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -83,6 +84,9 @@ public:
     // use, so that a window without those features shows the design's menu
     // bar alone.
     QMenu *matchMenu();
+    // A notice of a feature beyond the design in the menu bar's corner, after
+    // the window's own; an empty text takes it away.
+    void setCornerNotice(const QString &key, const QString &shown, const QString &told);
 
     // The fields that belong to one side.
     DesignLabel *scoreField(Side s) const;
@@ -268,6 +272,7 @@ private:
     QPointer<kubord> scoreboard_;
     QPointer<Overfrm> about_;
     QMenu *matchMenu_ = nullptr;
+    QMap<QString, std::pair<QString, QString>> cornerNotices_;
     double outerWidth_ = 0;
     double outerHeight_ = 0;
     bool keyPreview_ = true;
