@@ -71,6 +71,7 @@ void HallWorker::start()
     // These run on the network thread; the worker's own thread does the rest.
     mosquitto_connect_callback_set(mosq_, [](mosquitto *, void *obj, int rc) {
         auto *self = static_cast<HallWorker *>(obj);
+        self->connackSeen_ = true;
         QMetaObject::invokeMethod(
             self, [self, rc] { self->onConnected(rc); }, Qt::QueuedConnection);
     });
@@ -162,6 +163,7 @@ void HallWorker::netLoop()
     int retryMs = 0;
     bool open = false;
     std::optional<std::chrono::steady_clock::time_point> closeBy;
+    std::chrono::steady_clock::time_point openedAt;
     while (!quit_) {
         if (closing_) {
             if (!closeBy)
@@ -181,8 +183,17 @@ void HallWorker::netLoop()
                 continue;
             }
             open = true;
+            connackSeen_ = false;
+            openedAt = std::chrono::steady_clock::now();
         }
-        const int rc = mosquitto_loop(mosq_, loopTimeoutMs, 1);
+        int rc = mosquitto_loop(mosq_, loopTimeoutMs, 1);
+        // A broker that takes the connection but never answers it (hung, or
+        // a firewall that swallows packets) is given up like a refusal.
+        if (rc == MOSQ_ERR_SUCCESS && !connackSeen_ && !closing_ &&
+            std::chrono::steady_clock::now() - openedAt > std::chrono::seconds(keepAliveSeconds)) {
+            mosquitto_disconnect(mosq_);
+            rc = MOSQ_ERR_CONN_LOST;
+        }
         if (rc != MOSQ_ERR_SUCCESS) {
             open = false;
             QMetaObject::invokeMethod(

@@ -77,6 +77,8 @@ private:
     // soon as they are out or the connection fails.
     std::atomic<bool> closing_{false};
     std::atomic<bool> reconnectNow_{false};
+    // The broker answered the connection attempt now under way.
+    std::atomic<bool> connackSeen_{false};
 
     bool connected_ = false;
     QString mat_;       // the mat the connection (and its last will) is for

@@ -6,6 +6,7 @@
 #include "match/matchaction.h"
 #include "match/matchstate.h"
 #include "net/hallpublisher.h"
+#include "net/hallqueue.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -109,6 +110,7 @@ private slots:
     void sixteenMats_surviveBrokerOutage();
     void killedMat_showsOfflineThroughLastWill();
     void fieldNumberChange_movesTheMat();
+    void silentBroker_holdsUpNothing();
 };
 
 void TestHallMats::initTestCase()
@@ -285,6 +287,51 @@ void TestHallMats::fieldNumberChange_movesTheMat()
     QTRY_VERIFY(!parsed(hall.last(topic(QStringLiteral("4"), "status")))
                      .value(QStringLiteral("online"))
                      .toBool(true));
+}
+
+void TestHallMats::silentBroker_holdsUpNothing()
+{
+    // Takes connections (the kernel completes them) and never answers.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0);
+    QVERIFY(::listen(fd, 16) == 0);
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&a), &len);
+
+    QTemporaryDir queue;
+    HallSettings settings;
+    settings.host = QStringLiteral("127.0.0.1");
+    settings.port = ntohs(a.sin_port);
+    settings.event = eventName;
+    Mat m;
+    m.publisher = std::make_unique<HallPublisher>(settings, queue.path());
+    m.state.fieldNumber = QStringLiteral("5");
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer pulse;
+    pulse.setInterval(5);
+    connect(&pulse, &QTimer::timeout, this, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+    sinceTick.start();
+    pulse.start();
+    for (int i = 0; i < 150; ++i) {
+        m.act({Action::Award, Side::Aka, 1});
+        QTest::qWait(10);
+    }
+    pulse.stop();
+    QVERIFY(!m.publisher->isConnected());
+    QVERIFY2(longestGap < 100,
+             qPrintable(QStringLiteral("the GUI thread stood still for %1 ms").arg(longestGap)));
+    // Closing the program does not wait for the broker either.
+    QElapsedTimer closing;
+    closing.start();
+    m.publisher.reset();
+    QVERIFY2(closing.elapsed() < 1500, qPrintable(QString::number(closing.elapsed())));
+    ::close(fd);
+    // Every record is still waiting on disk for the next start.
+    QCOMPARE(HallQueue(queue.path()).pending().size(), size_t(150));
 }
 
 int main(int argc, char *argv[])
