@@ -139,10 +139,12 @@ void HallWorker::useMat(const QString &mat)
         return;
     const QString old = mat_;
     mat_ = mat;
-    const QByteArray will = statusPayload(false);
-    mosquitto_will_set(mosq_,
-                       (hallMatTopic(settings_.event, mat_) + QStringLiteral("/status")).toUtf8().constData(),
-                       int(will.size()), will.constData(), 1, true);
+    {
+        // The network thread sets it before its next connection attempt, so
+        // that it never changes under one.
+        std::lock_guard lock(willMutex_);
+        willTopic_ = (hallMatTopic(settings_.event, mat_) + QStringLiteral("/status")).toUtf8();
+    }
     if (!net_.joinable()) {
         net_ = std::thread([this] { netLoop(); });
         return;
@@ -176,6 +178,12 @@ void HallWorker::netLoop()
                 waitRetry(retryMs);
             if (quit_ || closing_)
                 break;
+            {
+                std::lock_guard lock(willMutex_);
+                const QByteArray will = statusPayload(false);
+                mosquitto_will_set(mosq_, willTopic_.constData(), int(will.size()), will.constData(), 1,
+                                   true);
+            }
             const int rc = mosquitto_connect_async(mosq_, settings_.host.toUtf8().constData(), settings_.port,
                                                    keepAliveSeconds);
             if (rc != MOSQ_ERR_SUCCESS) {

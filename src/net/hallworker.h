@@ -79,6 +79,8 @@ private:
     std::atomic<bool> reconnectNow_{false};
     // The broker answered the connection attempt now under way.
     std::atomic<bool> connackSeen_{false};
+    std::mutex willMutex_;
+    QByteArray willTopic_; // the status topic of the mat now
 
     bool connected_ = false;
     QString mat_;       // the mat the connection (and its last will) is for

@@ -1,4 +1,5 @@
-// The hall page in a real browser (headless Chromium): opened as a file, it
+// The hall page in a real browser (headless Chromium, read through
+// tests/hall/hall_tiles.py): opened as a file, it
 // takes every mat's state from the broker's websockets listener and shows
 // all sixteen tiles right, in mat order, a departed mat as offline.
 
@@ -7,8 +8,8 @@
 #include "net/hallpublisher.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -45,23 +46,6 @@ MatchState stateOf(int mat)
     return s;
 }
 
-// The opening tag attributes of every tile, by mat, in page order.
-QList<QHash<QString, QString>> tiles(const QString &dom)
-{
-    QList<QHash<QString, QString>> result;
-    static const QRegularExpression tag(QStringLiteral("<section class=\"tile\"([^>]*)>"));
-    static const QRegularExpression attribute(QStringLiteral("([\\w-]+)=\"([^\"]*)\""));
-    for (auto it = tag.globalMatch(dom); it.hasNext();) {
-        QHash<QString, QString> attributes;
-        for (auto a = attribute.globalMatch(it.next().captured(1)); a.hasNext();) {
-            const auto m = a.next();
-            attributes.insert(m.captured(1), m.captured(2));
-        }
-        result.append(attributes);
-    }
-    return result;
-}
-
 } // namespace
 
 class TestHallPage : public QObject {
@@ -76,6 +60,8 @@ void TestHallPage::sixteenMats_shownInHeadlessChromium()
         QSKIP("mosquitto is not installed (scripts/deps.sh installs it)");
     if (chromium().isEmpty())
         QSKIP("chromium is not installed (scripts/deps.sh installs it)");
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        QSKIP("python3 is not installed (scripts/deps.sh installs it)");
     Broker broker;
     QVERIFY(broker.start(true));
 
@@ -116,40 +102,45 @@ void TestHallPage::sixteenMats_shownInHeadlessChromium()
                      .value(QStringLiteral("online"))
                      .toBool(true));
 
-    QTemporaryDir profile;
     QUrl url = QUrl::fromLocalFile(page.filePath(QStringLiteral("index.html")));
     url.setQuery(QStringLiteral("broker=ws://127.0.0.1:%1&event=%2")
                      .arg(broker.wsPort)
                      .arg(QString::fromUtf8(QUrl::toPercentEncoding(eventName))));
-    QProcess browser;
-    browser.setProcessChannelMode(QProcess::SeparateChannels);
-    browser.start(chromium(),
-                  {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                   QStringLiteral("--disable-gpu"), QStringLiteral("--user-data-dir=") + profile.path(),
-                   QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--dump-dom"),
-                   url.toString(QUrl::FullyEncoded)});
-    QVERIFY(browser.waitForFinished(60000));
-    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
-    QVERIFY2(dom.contains(QLatin1String("data-connected=\"true\"")), qPrintable(dom.left(2000)));
-
-    const QList<QHash<QString, QString>> shown = tiles(dom);
+    // Reads the tiles once the page has connected and shows them all.
+    QProcess reader;
+    reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    reader.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
+                 {QStringLiteral(VURODO_TESTS_DIR "/hall/hall_tiles.py"), chromium(),
+                  url.toString(QUrl::FullyEncoded), QString::number(matCount), QStringLiteral("60")});
+    QVERIFY(reader.waitForFinished(120000));
+    const QByteArray output = reader.readAllStandardOutput();
+    const QJsonObject read = QJsonDocument::fromJson(output).object();
+    QVERIFY2(read.value(QStringLiteral("connected")).toBool(), output.constData());
+    QList<QHash<QString, QString>> shown;
+    for (const QJsonValue &v : read.value(QStringLiteral("tiles")).toArray()) {
+        QHash<QString, QString> attributes;
+        const QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            attributes.insert(it.key(), it.value().toString());
+        shown.append(attributes);
+    }
     QCOMPARE(shown.size(), matCount);
     for (int mat = 1; mat <= matCount; ++mat) {
         const QHash<QString, QString> &t = shown[mat - 1];
         const MatchState s = stateOf(mat);
-        QCOMPARE(t.value(QStringLiteral("data-mat")), QString::number(mat));
-        QCOMPARE(t.value(QStringLiteral("data-aka")), QString::number(s.side(Side::Aka).score));
-        QCOMPARE(t.value(QStringLiteral("data-ao")), QString::number(s.side(Side::Ao).score));
+        QCOMPARE(t.value(QStringLiteral("mat")), QString::number(mat));
+        QCOMPARE(t.value(QStringLiteral("aka")), QString::number(s.side(Side::Aka).score));
+        QCOMPARE(t.value(QStringLiteral("ao")), QString::number(s.side(Side::Ao).score));
         QString aoPenalties = QStringLiteral("0000/0000");
         aoPenalties[5 + mat % penaltySteps] = u'1';
-        QCOMPARE(t.value(QStringLiteral("data-ao-penalties")), aoPenalties);
-        QCOMPARE(t.value(QStringLiteral("data-aka-penalties")), QStringLiteral("0000/0000"));
-        QCOMPARE(t.value(QStringLiteral("data-clock")), s.clock.text());
+        QCOMPARE(t.value(QStringLiteral("aoPenalties")), aoPenalties);
+        QCOMPARE(t.value(QStringLiteral("akaPenalties")), QStringLiteral("0000/0000"));
+        QCOMPARE(t.value(QStringLiteral("clock")), s.clock.text());
         const std::optional<Side> senshu = s.senshu();
-        QCOMPARE(t.value(QStringLiteral("data-senshu")),
+        QCOMPARE(t.value(QStringLiteral("senshu")),
                  senshu ? (*senshu == Side::Aka ? QStringLiteral("aka") : QStringLiteral("ao")) : QString());
-        QCOMPARE(t.value(QStringLiteral("data-winner")), mat == 7 ? QStringLiteral("aka") : QString());
-        QCOMPARE(t.value(QStringLiteral("data-online")),
+        QCOMPARE(t.value(QStringLiteral("winner")), mat == 7 ? QStringLiteral("aka") : QString());
+        QCOMPARE(t.value(QStringLiteral("online")),
                  mat == matCount ? QStringLiteral("false") : QStringLiteral("true"));
     }
 }

@@ -5,14 +5,16 @@
 
 (function () {
   const params = new URLSearchParams(location.search);
-  const event = params.get('event') || 'event';
+  // The event's topic level as the mats make it.
+  const eventName = (params.get('event') || 'event').trim();
+  const event = eventName.replace(/[\/+#\u0000-\u001f]/g, '_') || '-';
   const broker = params.get('broker') ||
     ('ws://' + (location.hostname || '127.0.0.1') + ':9001');
   const steps = ['C', 'K', 'HC', 'H'];
   const mats = document.getElementById('mats');
   const brokerLabel = document.getElementById('broker');
-  document.getElementById('event').textContent = event;
-  document.title = 'Hall: ' + event;
+  document.getElementById('event').textContent = eventName;
+  document.title = 'Hall: ' + eventName;
 
   function el(tag, cls, text) {
     const e = document.createElement(tag);
