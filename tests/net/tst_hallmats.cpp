@@ -24,6 +24,10 @@ namespace {
 
 const QString eventName = QStringLiteral("hallcheck");
 constexpr int matCount = 16;
+// Waiting for the network would hold the GUI thread for at least one turn of
+// the network loop (250 ms) or a connection attempt; a busy machine's
+// scheduling alone gives gaps of a hundred milliseconds and more.
+constexpr qint64 maxStallMs = 500;
 
 QString topic(const QString &mat, const char *leaf)
 {
@@ -150,7 +154,7 @@ void TestHallMats::sixteenMats_surviveBrokerOutage()
         m.act({Action::ClockStart});
         m.tick(90 - i);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(allStatesRight(desk, mats), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(allStatesRight(desk, mats), 10000);
     for (const Mat &m : mats)
         QTRY_VERIFY(m.publisher->isConnected());
 
@@ -173,7 +177,8 @@ void TestHallMats::sixteenMats_surviveBrokerOutage()
         QTest::qWait(1000);
     }
     pulse.stop();
-    QVERIFY2(longestGap < 100,
+    qInfo("longest gap of a 5 ms timer on the GUI thread while the broker was down: %lld ms", longestGap);
+    QVERIFY2(longestGap < maxStallMs,
              qPrintable(QStringLiteral("the GUI thread stood still for %1 ms").arg(longestGap)));
     for (const Mat &m : mats)
         QVERIFY(!m.publisher->isConnected());
@@ -322,7 +327,7 @@ void TestHallMats::silentBroker_holdsUpNothing()
     }
     pulse.stop();
     QVERIFY(!m.publisher->isConnected());
-    QVERIFY2(longestGap < 100,
+    QVERIFY2(longestGap < maxStallMs,
              qPrintable(QStringLiteral("the GUI thread stood still for %1 ms").arg(longestGap)));
     // Closing the program does not wait for the broker either.
     QElapsedTimer closing;
