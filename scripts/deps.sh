@@ -14,7 +14,7 @@ packages=(
     clang-14 libclang-rt-14-dev clang-format git
     qt6-svg-dev dpkg-dev file lintian desktop-file-utils appstream
     qt6-tools-dev qt6-l10n-tools
-    chromium
+    libmosquitto-dev mosquitto chromium
 )
 # The browser test's harness runs on Node; a Node from elsewhere that brings
 # its own npm is kept.

@@ -5,6 +5,7 @@
 #include "app/vurodo.h"
 #include "journal/journal.h"
 #include "net/liveview.h"
+#include "net/hallmat.h"
 #include "timing/soundplayer.h"
 #include "version.h"
 
@@ -59,6 +60,8 @@ int main(int argc, char *argv[])
     window->setAttribute(Qt::WA_DeleteOnClose);
     // Off unless the operator switched it on; it follows the window's match.
     new LiveView(*window, &preferences, window);
+    // Publishes to the hall's broker once the operator sets one.
+    new HallMat(*window, &preferences);
     window->show();
     const int rc = app.exec();
     return rc;

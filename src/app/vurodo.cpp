@@ -452,6 +452,15 @@ QMenu *Vurodo::matchMenu()
     return matchMenu_;
 }
 
+void Vurodo::setCornerNotice(const QString &key, const QString &shown, const QString &told)
+{
+    if (shown.isEmpty())
+        cornerNotices_.remove(key);
+    else
+        cornerNotices_.insert(key, {shown, told});
+    updateStatusCorner();
+}
+
 void Vurodo::connectControls()
 {
     // Every operator action runs as one action scope, so that whoever follows
@@ -685,6 +694,10 @@ void Vurodo::updateStatusCorner()
     if (!keyPreview_) {
         shown << tr("S key off");
         told << tr("The S key does not start or stop the clock while the setup row is open.");
+    }
+    for (const auto &[text, tip] : std::as_const(cornerNotices_)) {
+        shown << text;
+        told << tip;
     }
     statusCorner->setText(shown.join(QStringLiteral("  \u00b7  ")));
     statusCorner->setToolTip(told.join(QLatin1Char('\n')));

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QList>
 #include <QMainWindow>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -100,6 +101,9 @@ public:
     // itself. Present when the window has a settings store to keep the
     // choice in; a choice counts from the next start.
     QMenu *languageMenu();
+    // A notice of a feature beyond the design in the menu bar's corner, after
+    // the window's own; an empty text takes it away.
+    void setCornerNotice(const QString &key, const QString &shown, const QString &told);
 
     // The fields that belong to one side.
     DesignLabel *scoreField(Side s) const;
@@ -334,6 +338,7 @@ private:
     QAction *languageNotice_ = nullptr;
     // The language this run shows, chosen before the window was created.
     QString runningLanguage_;
+    QMap<QString, std::pair<QString, QString>> cornerNotices_;
     double outerWidth_ = 0;
     double outerHeight_ = 0;
     bool keyPreview_ = true;

@@ -1,0 +1,72 @@
+#include "net/hallmat.h"
+
+#include "app/vurodo.h"
+#include "net/hallsettingsdialog.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+const QString noticeKey = QStringLiteral("hall");
+
+} // namespace
+
+HallMat::HallMat(Vurodo &window, Preferences *preferences, const QString &queueDir)
+    : QObject(&window), window_(window), preferences_(preferences), queueDir_(queueDir)
+{
+    settingsAction_ = window_.matchMenu()->addAction(QStringLiteral("Hall (MQTT)..."));
+    settingsAction_->setObjectName(QStringLiteral("hallSettings"));
+    connect(settingsAction_, &QAction::triggered, this, &HallMat::showDialog);
+    connect(&window_, &Vurodo::stateChanged, this, [this](const MatchState &state) {
+        if (publisher_)
+            publisher_->publishState(state);
+    });
+    connect(&window_, &Vurodo::actionTaken, this,
+            [this](const MatchAction &action, const MatchState &, const MatchState &after) {
+                if (publisher_)
+                    publisher_->publishAction(action, after);
+            });
+    start(HallSettings::load(preferences_));
+}
+
+HallMat::~HallMat() = default;
+
+void HallMat::apply(const HallSettings &settings)
+{
+    settings.save(preferences_);
+    start(settings);
+}
+
+void HallMat::start(const HallSettings &settings)
+{
+    publisher_.reset();
+    if (settings.enabled()) {
+        publisher_ = std::make_unique<HallPublisher>(settings, queueDir_);
+        connect(publisher_.get(), &HallPublisher::connectionChanged, this, &HallMat::updateNotice);
+        publisher_->publishState(window_.matchState());
+    }
+    updateNotice();
+}
+
+void HallMat::showDialog()
+{
+    HallSettingsDialog dialog(publisher_ ? publisher_->settings() : HallSettings::load(preferences_),
+                              &window_);
+    if (dialog.exec() == QDialog::Accepted)
+        apply(dialog.settings());
+}
+
+void HallMat::updateNotice()
+{
+    if (!publisher_ || publisher_->isConnected()) {
+        window_.setCornerNotice(noticeKey, {}, {});
+        return;
+    }
+    const HallSettings &s = publisher_->settings();
+    window_.setCornerNotice(noticeKey, QStringLiteral("Hall: offline"),
+                            QStringLiteral("The hall broker %1:%2 is not reached; the match goes on, and "
+                                           "everything is sent once it is.")
+                                .arg(s.host)
+                                .arg(s.port));
+}
