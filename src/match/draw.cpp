@@ -119,7 +119,7 @@ DrawFile parse(QByteArrayView bytes)
             while (end < bytes.size() && bytes[end] != '\n')
                 ++end;
             QStringDecoder probe(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            (void)probe(bytes.sliced(start, end - start));
+            const QString decoded = probe(bytes.sliced(start, end - start));
             if (probe.hasError())
                 break;
             ++line;
