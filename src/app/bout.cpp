@@ -81,7 +81,9 @@ void Vurodo::buildBoutActions()
     connect(hanteiAkaAction, &QAction::triggered, this, [this] { decide(Decision::Hantei, Side::Aka); });
     connect(hanteiAoAction, &QAction::triggered, this, [this] { decide(Decision::Hantei, Side::Ao); });
     connect(hikiwakeAction, &QAction::triggered, this, [this] { decide(Decision::Hikiwake); });
-    refreshBoutControls();
+    // Nothing to decide or to load until a match or a draw says so.
+    for (QAction *a : {nextBoutAction, hanteiAkaAction, hanteiAoAction, hikiwakeAction})
+        a->setEnabled(false);
 }
 
 void Vurodo::loadBoutPreferences()
