@@ -26,6 +26,19 @@ void placePixels(QWidget *w, int x, int y, int width, int height)
                   twips::fromPixels(height, dy));
 }
 
+// The air around a text inside its field, in pixels: antialiasing and
+// glyphs that reach past their advance (J, accents) stay inside.
+int sidePad(const QFontMetricsF &m)
+{
+    return static_cast<int>(std::ceil(m.averageCharWidth() / 3.0)) + 1;
+}
+
+int fieldHeight(const QFontMetricsF &m)
+{
+    // Drawn from the top: the extra goes below the descenders.
+    return static_cast<int>(std::ceil(m.height() * 1.15)) + 2;
+}
+
 // The largest bold font, at most maxPixels, in which `text` plus `extraWidth`
 // per pixel of font size fits the room.
 QFont fittedFont(const QFont &base, const QString &text, int maxPixels, double roomWidth, double roomHeight,
@@ -36,11 +49,11 @@ QFont fittedFont(const QFont &base, const QString &text, int maxPixels, double r
     for (int tries = 0; tries < 64; ++tries) {
         f.setPixelSize(px);
         const QFontMetricsF m(f);
-        const double w = std::ceil(m.horizontalAdvance(text)) + 2 * std::ceil(m.averageCharWidth() / 4.0) +
-                         extraPerPixel * px + 2;
-        if ((m.height() <= roomHeight && w <= roomWidth) || px <= 4)
+        const double w = std::ceil(m.horizontalAdvance(text)) + 2 * sidePad(m) + extraPerPixel * px + 2;
+        const double h = fieldHeight(m);
+        if ((h <= roomHeight && w <= roomWidth) || px <= 4)
             break;
-        const int next = static_cast<int>(std::floor(px * std::min(roomHeight / m.height(), roomWidth / w)));
+        const int next = static_cast<int>(std::floor(px * std::min(roomHeight / h, roomWidth / w)));
         px = std::max(4, std::min(next, px - 1));
     }
     return f;
@@ -142,9 +155,8 @@ void kubord::placeName(Side s, double widthPixels)
                                flagPerPixel);
     name->setFont(f);
     const QFontMetricsF m(f);
-    const int pad = static_cast<int>(std::ceil(m.averageCharWidth() / 4.0));
-    const int labelW = static_cast<int>(std::ceil(m.horizontalAdvance(name->text()))) + 2 * pad;
-    const int labelH = static_cast<int>(std::ceil(m.height()));
+    const int labelW = static_cast<int>(std::ceil(m.horizontalAdvance(name->text()))) + 2 * sidePad(m);
+    const int labelH = fieldHeight(m);
     const int flagH = withFlag ? static_cast<int>(std::lround(m.capHeight())) : 0;
     const int flagW = withFlag ? static_cast<int>(std::lround(flagH * 1.5)) : 0;
     const int flagGap = withFlag ? static_cast<int>(std::lround(f.pixelSize() * 0.25)) : 0;
@@ -181,9 +193,8 @@ void kubord::placeResult()
                                roomW, roomH, 0.0);
     resultCaption->setFont(f);
     const QFontMetricsF m(f);
-    const int pad = static_cast<int>(std::ceil(m.averageCharWidth() / 4.0));
-    const int w = static_cast<int>(std::ceil(m.horizontalAdvance(resultCaption->text()))) + 2 * pad;
-    const int h = static_cast<int>(std::ceil(m.height()));
+    const int w = static_cast<int>(std::ceil(m.horizontalAdvance(resultCaption->text()))) + 2 * sidePad(m);
+    const int h = fieldHeight(m);
     placePixels(resultCaption, clockBox.center().x() - w / 2,
                 static_cast<int>(std::lround(top + (roomH - h) / 2.0)), w, h);
     resultCaption->setVisible(true);
