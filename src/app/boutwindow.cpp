@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -289,14 +290,14 @@ void BoutWindow::importDraw(const QString &path)
             file.errors << QStringLiteral("cannot read %1: %2").arg(path, f.errorString());
         else
             file = draw::parse(f.readAll());
-        if (self)
-            QMetaObject::invokeMethod(
-                self,
-                [self, file] {
-                    if (self)
-                        self->drawRead(file);
-                },
-                Qt::QueuedConnection);
+        // Back on the window's thread, where the window may have gone.
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, file] {
+                if (self)
+                    self->drawRead(file);
+            },
+            Qt::QueuedConnection);
     });
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);
     reader->start();

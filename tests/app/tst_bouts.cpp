@@ -68,6 +68,7 @@ private slots:
     void nextBout_loadsCategoryTime_andKeepsResult();
     void startCategory_setsMatchTimeOnlyWhenChosen();
     void importDraw_loadsAllOrNothing();
+    void typingNames_leavesClockAlone();
 };
 
 void BoutsTest::initTestCase()
@@ -356,6 +357,24 @@ void BoutsTest::importDraw_loadsAllOrNothing()
     bout->loadButton->click();
     QCOMPARE(w.drawRow(), 1);
     QCOMPARE(w.boutCard().competitor(Side::Ao).name, QStringLiteral("Weber"));
+}
+
+void BoutsTest::typingNames_leavesClockAlone()
+{
+    // The S key starts the clock from the control window; a name with an S
+    // typed in the Bout window must not.
+    WindowFixture fixture;
+    Vurodo &w = fixture.create();
+    w.show();
+    w.boutAction->trigger();
+    BoutWindow *bout = w.boutWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(bout));
+    bout->activateWindow();
+    bout->akaName->setFocus();
+    QTest::keyClicks(bout->akaName, QStringLiteral("Suzuki Sakura"));
+    QCOMPARE(bout->akaName->text(), QStringLiteral("Suzuki Sakura"));
+    QVERIFY(!w.Timer1->isActive());
+    QCOMPARE(clockShown(w), QStringLiteral("1:30"));
 }
 
 QTEST_MAIN(BoutsTest)
