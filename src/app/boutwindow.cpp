@@ -174,6 +174,11 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
         showCard();
         showDraw();
     });
+    connect(&control_, &Vurodo::stateChanged, this, [this] {
+        const int row = control_.drawRow();
+        if (row >= 0 && row < drawList->rowCount() && control_.drawResults().value(row).isEmpty())
+            drawList->item(row, 4)->setText(control_.boutResult());
+    });
 
     showCategories();
     showCard();
@@ -219,8 +224,12 @@ void BoutWindow::showDraw()
     drawList->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const BoutCard &c = rows.at(r).card;
+        // The bout on the mat shows its result as soon as it has one.
+        QString result = r < results.size() ? results.at(r) : QString();
+        if (r == control_.drawRow() && result.isEmpty())
+            result = control_.boutResult();
         const QString cells[] = {c.number, c.category, who(c.competitor(Side::Aka)),
-                                 who(c.competitor(Side::Ao)), r < results.size() ? results.at(r) : QString()};
+                                 who(c.competitor(Side::Ao)), result};
         for (int col = 0; col < 5; ++col) {
             auto *item = new QTableWidgetItem(cells[col]);
             QFont f = item->font();

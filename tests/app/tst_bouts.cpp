@@ -260,6 +260,8 @@ void BoutsTest::nextBout_loadsCategoryTime_andKeepsResult()
     award(w, Side::Aka, 3);
     QVERIFY(w.blinkTimer(Side::Aka)->isActive());
     QCOMPARE(w.kb().resultCaption->text(), QStringLiteral("Sato"));
+    BoutWindow *bout = w.boutWindow();
+    QTRY_COMPARE(bout->drawList->item(0, 4)->text(), QStringLiteral("Aka 9:0"));
 
     w.nextBoutAction->trigger();
     QCOMPARE(w.drawRow(), 1);
@@ -272,7 +274,6 @@ void BoutsTest::nextBout_loadsCategoryTime_andKeepsResult()
     QVERIFY(!w.nextBoutAction->isEnabled()); // the last bout of the draw
 
     // The list shows the current bout and the result of the one before.
-    BoutWindow *bout = w.boutWindow();
     QCOMPARE(bout->drawList->rowCount(), 2);
     QCOMPARE(bout->drawList->item(0, 4)->text(), QStringLiteral("Aka 9:0"));
     QVERIFY(bout->drawList->item(1, 0)->font().bold());
