@@ -65,11 +65,14 @@ void kubord::showCompetitors(const BoutCard &card)
 {
     for (Side s : bothSides) {
         const Competitor &c = card.competitor(s);
+        competitors_[static_cast<size_t>(sideIndex(s))] = c;
         QString text = c.name;
         if (!c.club.isEmpty())
             text += (text.isEmpty() ? QString() : QStringLiteral("  ")) + c.club;
         competitorName(s)->setText(text);
         competitorName(s)->setVisible(!text.isEmpty());
+        clubLine(s)->setText({});
+        clubLine(s)->setVisible(false);
         flag(s)->setCode(c.club);
         flag(s)->setVisible(!text.isEmpty() && flags::known(c.club));
     }
@@ -143,6 +146,7 @@ void kubord::placeName(Side s, double widthPixels)
     const double roomH = bottom - top;
     if (roomW < 20 || roomH < 6) {
         name->setVisible(false);
+        clubLine(s)->setVisible(false);
         mark->setVisible(false);
         return;
     }
@@ -151,24 +155,51 @@ void kubord::placeName(Side s, double widthPixels)
     // The flag is 1.5 cap heights wide (about 1.05 x the font size) with a
     // space after it.
     const double flagPerPixel = withFlag ? 1.4 : 0.0;
-    const QFont f = fittedFont(sideLabel->font(), name->text(), sideLabel->font().pixelSize(), roomW, roomH,
-                               flagPerPixel);
-    name->setFont(f);
-    const QFontMetricsF m(f);
-    const int labelW = static_cast<int>(std::ceil(m.horizontalAdvance(name->text()))) + 2 * sidePad(m);
-    const int labelH = fieldHeight(m);
+    const int maxPixels = sideLabel->font().pixelSize();
+    const Competitor &c = competitors_[static_cast<size_t>(sideIndex(s))];
+    QString line = c.name;
+    if (!c.club.isEmpty())
+        line += (line.isEmpty() ? QString() : QStringLiteral("  ")) + c.club;
+    const QFont oneLine = fittedFont(sideLabel->font(), line, maxPixels, roomW, roomH, flagPerPixel);
+    // A long name with its club reads larger on two lines: the name above,
+    // the club below in a smaller type.
+    const QFont nameFont =
+        fittedFont(sideLabel->font(), c.name, maxPixels, roomW, roomH * 0.58, flagPerPixel);
+    const QFont clubFont = fittedFont(sideLabel->font(), c.club, maxPixels, roomW, roomH * 0.42, 0.0);
+    const bool twoLines =
+        !c.name.isEmpty() && !c.club.isEmpty() && nameFont.pixelSize() > oneLine.pixelSize() * 1.25;
+
+    DesignLabel *club = clubLine(s);
+    const QFontMetricsF m(twoLines ? nameFont : oneLine);
+    const QFontMetricsF cm(clubFont);
+    const int nameH = fieldHeight(m);
+    const int blockH = nameH + (twoLines ? fieldHeight(cm) : 0);
+    const int y = static_cast<int>(std::lround(top + (roomH - blockH) / 2.0));
+    // Each line keeps to the side's own edge: the left edge in the left
+    // half, the right edge in the right one.
+    auto place = [&](DesignLabel *label, const QFont &f, const QString &text, int lineY, int lead) {
+        const QFontMetricsF lm(f);
+        label->setFont(f);
+        label->setText(text);
+        const int w = static_cast<int>(std::ceil(lm.horizontalAdvance(text))) + 2 * sidePad(lm);
+        const int left =
+            leftHalf ? static_cast<int>(std::ceil(x0)) + lead : static_cast<int>(std::floor(x1)) - w;
+        placePixels(label, left, lineY, w, fieldHeight(lm));
+        label->setVisible(true);
+        return left;
+    };
     const int flagH = withFlag ? static_cast<int>(std::lround(m.capHeight())) : 0;
     const int flagW = withFlag ? static_cast<int>(std::lround(flagH * 1.5)) : 0;
-    const int flagGap = withFlag ? static_cast<int>(std::lround(f.pixelSize() * 0.25)) : 0;
-    const int y = static_cast<int>(std::lround(top + (roomH - labelH) / 2.0));
-    const int groupW = flagW + flagGap + labelW;
-    const int groupLeft =
-        leftHalf ? static_cast<int>(std::ceil(x0)) : static_cast<int>(std::floor(x1)) - groupW;
-    placePixels(name, groupLeft + flagW + flagGap, y, labelW, labelH);
-    name->setVisible(true);
+    const int flagGap = withFlag ? static_cast<int>(std::lround(m.height() * 0.25)) : 0;
+    const int nameLeft =
+        place(name, twoLines ? nameFont : oneLine, twoLines ? c.name : line, y, flagW + flagGap);
+    if (twoLines)
+        place(club, clubFont, c.club, y + nameH, 0);
+    club->setVisible(twoLines);
     if (withFlag) {
         const double baseline = y + m.ascent();
-        placePixels(mark, groupLeft, static_cast<int>(std::lround(baseline - flagH)), flagW, flagH);
+        placePixels(mark, nameLeft - flagGap - flagW, static_cast<int>(std::lround(baseline - flagH)), flagW,
+                    flagH);
     }
     mark->setVisible(withFlag);
 }

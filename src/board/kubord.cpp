@@ -221,6 +221,8 @@ kubord::kubord(QWidget *parent)
     };
     nameAka = extra("nameAka");
     nameAo = extra("nameAo");
+    clubAka = extra("clubAka");
+    clubAo = extra("clubAo");
     resultCaption = extra("result");
     flagAka = new FlagMark(this);
     flagAka->setObjectName(QStringLiteral("flagAka"));

@@ -48,6 +48,8 @@ public:
     // band below the clock. Each stands in room the design leaves free.
     DesignLabel *competitorName(Side s) const { return s == Side::Aka ? nameAka : nameAo; }
     FlagMark *flag(Side s) const { return s == Side::Aka ? flagAka : flagAo; }
+    // A long name and club stand on two lines, the club below.
+    DesignLabel *clubLine(Side s) const { return s == Side::Aka ? clubAka : clubAo; }
     void showCompetitors(const BoutCard &card);
     // An empty text hides the field; back is the winner's colour.
     void showResult(const QString &text, const QColor &back);
@@ -65,13 +67,14 @@ public:
     DesignLabel *Label5, *Label6, *Label7, *Label8; // clock: minutes, tens, colon, units
     DesignLabel *scr, *scb;
     DesignFrame *Frame1, *Frame2, *Frame3, *Frame4;
-    DesignLabel *nameAka, *nameAo, *resultCaption;
+    DesignLabel *nameAka, *nameAo, *clubAka, *clubAo, *resultCaption;
     FlagMark *flagAka, *flagAo;
 
 private:
     void placeName(Side s, double widthPixels);
     void placeResult();
     double widthTwips_ = 16005;
+    std::array<Competitor, 2> competitors_{};
     std::array<DesignLabel *, 17> label1_{};
     std::array<Shape *, 39> shape4_{};
 };

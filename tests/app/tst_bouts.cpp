@@ -200,8 +200,13 @@ void BoutsTest::names_showOnBothWindows()
 
     // A board opened later shows them too.
     w.startscoreb();
-    QCOMPARE(w.kb().nameAo->text(), QStringLiteral("Dupont  Karate Club Lyon"));
-    QVERIFY(w.kb().nameAo->isVisibleTo(&w.kb()));
+    // On one line, or the club on a line of its own where that reads larger.
+    kubord &opened = w.kb();
+    const bool twoLines = opened.clubLine(Side::Ao)->isVisibleTo(&opened);
+    QCOMPARE(twoLines ? opened.nameAo->text() + QStringLiteral("  ") + opened.clubAo->text()
+                      : opened.nameAo->text(),
+             QStringLiteral("Dupont  Karate Club Lyon"));
+    QVERIFY(opened.nameAo->isVisibleTo(&opened));
     w.discardScoreboard();
 }
 

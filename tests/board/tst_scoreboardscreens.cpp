@@ -285,6 +285,14 @@ int runNames(int argc, char *argv[], const QByteArray &configFile)
                     QRect drawn = ink.rect;
                     if (board.flag(s)->isVisibleTo(&board))
                         drawn |= boxIn(board.flag(s), &board);
+                    if (DesignLabel *club = board.clubLine(s); club->isVisibleTo(&board)) {
+                        const Ink clubInk = inkOf(club, &board);
+                        if (clubInk.rect.isNull() || clubInk.touchesOwnEdge)
+                            problem(club->objectName() + QStringLiteral(" cut or empty"));
+                        if (clubInk.rect.intersects(ink.rect))
+                            problem(club->objectName() + QStringLiteral(" runs into the name"));
+                        drawn |= clubInk.rect;
+                    }
                     if (!window.contains(drawn) || !half.contains(drawn))
                         problem(what + QStringLiteral(" leaves its half"));
                     for (const auto &[other, box] : others) {
