@@ -57,6 +57,8 @@ void Vurodo::applyState(const MatchState &s, bool includingClock)
         scoreboard_->Label4->setText(s.fieldNumber);
         Text1->setText(s.fieldNumber);
     }
+    // Names, bout, category and decision.
+    applyBoutState(s);
     if (includingClock) {
         stoppen();
         showClock({s.clock.minutes, s.clock.tens, s.clock.units}, ClockOrder::ControlFirst);

@@ -147,6 +147,16 @@ void Vurodo::buildShortcuts()
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     s.addAction(QStringLiteral("match.redoAgain"), match, QStringLiteral("Redo (second key)"),
                 QKeySequence(Qt::CTRL | Qt::Key_Y));
+    s.addAction(QStringLiteral("bout.window"), match, QStringLiteral("Bout window"),
+                QKeySequence(Qt::CTRL | Qt::Key_B));
+    s.addAction(QStringLiteral("bout.next"), match, QStringLiteral("Next bout"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    s.addAction(QStringLiteral("decision.hanteiAka"), match, QStringLiteral("Hantei: Aka wins"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    s.addAction(QStringLiteral("decision.hanteiAo"), match, QStringLiteral("Hantei: Ao wins"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+    s.addAction(QStringLiteral("decision.hikiwake"), match, QStringLiteral("Hikiwake (draw)"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
 
     const QString window = QStringLiteral("Window");
     s.add(QStringLiteral("help.shortcuts"), window, QStringLiteral("Keyboard shortcuts"), Qt::Key_F1, [this] {

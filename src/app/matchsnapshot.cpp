@@ -51,6 +51,13 @@ MatchState Vurodo::matchState() const
     m.fieldNumber = m.scoreboardShown ? scoreboard_->Label4->text() : Text1->text();
     m.matchTime = Text5->text() + u':' + Text6->text();
     m.mirrored = Check[18]->value() == 1;
+    for (Side s : bothSides) {
+        m.side(s).name = bout_.competitor(s).name;
+        m.side(s).club = bout_.competitor(s).club;
+    }
+    m.bout = bout_.number;
+    m.category = bout_.category;
+    m.decision = decisionKey(decision_);
     return m;
 }
 
@@ -89,6 +96,7 @@ Vurodo::ActionScope::~ActionScope()
     --w_.actionDepth_;
     if (!outermost_)
         return;
+    w_.refreshBoutControls();
     if (w_.isSignalConnected(QMetaMethod::fromSignal(&Vurodo::actionTaken))) {
         const MatchState after = w_.matchState();
         // An action that changed nothing (a start at 0:00, "-1" at 0) is not

@@ -165,11 +165,15 @@ Vurodo::Vurodo(const VurodoServices &services, QWidget *parent)
     buildExtraMenu();
     if (viewSize_ != 100)
         scaleUnplacedParts();
+    buildBoutActions();
 
     // 2. Size and place the window: width, left, top, height, in this order.
     setOuterWidth(10450);
     setOuterPosition(2000, 100);
     setOuterHeight(6900);
+
+    // The operator's own start-up category, if any, sets the match time.
+    loadBoutPreferences();
 
     // 3. and 4. The match time into the clock, then the same onto the
     // scoreboard, which this first write creates, hidden.
@@ -644,6 +648,8 @@ kubord &Vurodo::kb()
     if (!scoreboard_) {
         auto *board = new kubord();
         scoreboard_ = board;
+        if (bout_.hasNames())
+            board->showCompetitors(bout_);
         // A click on the field number closes the scoreboard. The click is
         // still being delivered to the label, so the window goes at once and
         // is freed when that delivery is over.
@@ -690,6 +696,14 @@ void Vurodo::updateStatusCorner()
     if (health.warningFileUnusable) {
         shown << tr("Warning signal: tone");
         told << tr("The warning sound file cannot be used; the built-in tone sounds instead.");
+    }
+    if (decisionOffered_) {
+        shown << QStringLiteral("Decision: Aka / Ao / Hikiwake");
+        told << QStringLiteral(
+                    "Time is up with level scores and no Senshu: Match menu, Decision (%1, %2, %3).")
+                    .arg(hanteiAkaAction->shortcut().toString(QKeySequence::NativeText),
+                         hanteiAoAction->shortcut().toString(QKeySequence::NativeText),
+                         hikiwakeAction->shortcut().toString(QKeySequence::NativeText));
     }
     if (!keyPreview_) {
         shown << tr("S key off");

@@ -2,6 +2,9 @@
 
 #include "app/overfrm.h"
 #include "board/kubord.h"
+#include "match/boutcard.h"
+#include "match/categories.h"
+#include "match/draw.h"
 #include "match/matchaction.h"
 #include "match/matchstate.h"
 #include "match/side.h"
@@ -17,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+class BoutWindow;
 class DesignCheckBox;
 class DesignFrame;
 class DesignLabel;
@@ -190,6 +194,45 @@ public:
     void kubordspiegel();
     void closepr();
 
+    // ---- bouts: names, categories, the draw and the decision (app/bout*.cpp)
+    const BoutCard &boutCard() const { return bout_; }
+    // Shows the names on both windows (the title here, the board there).
+    void setBoutCard(const BoutCard &card);
+    // The same as the operator's action (recorded, can be taken back).
+    void enterBoutCard(const BoutCard &card);
+    Decision decision() const { return decision_; }
+    std::optional<Side> decisionWinner() const { return decisionWinner_; }
+    // Time is up, the scores are level, nobody holds Senshu and nothing is
+    // decided yet: the official decides by Hantei or calls Hikiwake.
+    bool decisionOpen() const;
+    // Hantei for a side (the side blinks as a winner) or Hikiwake (no side).
+    void decide(Decision d, std::optional<Side> winner = std::nullopt);
+    void clearDecision();
+    // Names, bout and decision of a recorded state (undo and redo).
+    void applyBoutState(const MatchState &state);
+    // The draw and the bout of it on the mat (-1 for none).
+    void setDraw(const QList<DrawRow> &rows);
+    const QList<DrawRow> &draw() const { return draw_; }
+    int drawRow() const { return drawRow_; }
+    // What each bout of the draw ended with ("Aka 8:2", "Hantei Ao"), or "".
+    const QStringList &drawResults() const { return drawResults_; }
+    // Loads a bout of the draw: its names, its category's time, then the
+    // match reset. The bout left keeps its result in the list.
+    void loadBout(int row);
+    void nextBout();
+    QString boutResult() const;
+    // The categories and the one whose time is loaded at start-up ("" for
+    // none: the design's 1:30 stands).
+    QList<Category> categoryList() const { return categories_; }
+    void setCategoryList(const QList<Category> &list);
+    QString startCategory() const { return startCategory_; }
+    void setStartCategory(const QString &name);
+    // The category's time into the match time entries.
+    bool applyCategoryTime(const QString &category);
+    BoutWindow *boutWindow();
+    QAction *boutAction = nullptr, *nextBoutAction = nullptr, *hanteiAkaAction = nullptr,
+            *hanteiAoAction = nullptr, *hikiwakeAction = nullptr;
+
     // ---- settings file and setup panel
     void loadSettings();
     void saveSettings();
@@ -261,6 +304,8 @@ signals:
     // signal), with the state before and after it. Signals that sound during
     // an action are reported right after it.
     void actionTaken(const MatchAction &action, const MatchState &before, const MatchState &after);
+    // The bout, its names, the draw or its results changed.
+    void boutChanged();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -348,6 +393,23 @@ private:
     // same press travelling on to the parents of its receiver.
     const QEvent *previewedEvent_ = nullptr;
     QPointer<QWidget> previewedReceiver_;
+
+    // Bouts.
+    void buildBoutActions();
+    void loadBoutPreferences();
+    void showBoutCard();
+    void showBoutResult();
+    void refreshBoutControls();
+    BoutCard bout_;
+    Decision decision_ = Decision::None;
+    std::optional<Side> decisionWinner_;
+    bool decisionOffered_ = false;
+    QList<DrawRow> draw_;
+    QStringList drawResults_;
+    int drawRow_ = -1;
+    QList<Category> categories_;
+    QString startCategory_;
+    QPointer<BoutWindow> boutWindow_;
 
     // Match clock and clock setting.
     ClockDigits readClock() const;

@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "app/design.h"
 #include "app/twips.h"
+#include "board/flagmark.h"
 
 #include <QPalette>
 #include <algorithm>
@@ -206,6 +207,26 @@ kubord::kubord(QWidget *parent)
         shape4_[n]->setVisible(false);
     Frame2->setVisible(false);
 
+    // The fields beyond the design, on top of everything and hidden.
+    auto extra = [this](const char *name) {
+        auto *l = new DesignLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(design::arial(30));
+        l->setForeColor(rgb(0xFFFFFF));
+        l->setCentred(true);
+        l->setVisible(false);
+        return l;
+    };
+    nameAka = extra("nameAka");
+    nameAo = extra("nameAo");
+    clubAka = extra("clubAka");
+    clubAo = extra("clubAo");
+    resultCaption = extra("result");
+    flagAka = new FlagMark(this);
+    flagAka->setObjectName(QStringLiteral("flagAka"));
+    flagAo = new FlagMark(this);
+    flagAo->setObjectName(QStringLiteral("flagAo"));
+
     // The design client area until the window is opened on a screen.
     resize(twips::toPixels(16005, design::dpiX(this)), twips::toPixels(9000, design::dpiY(this)));
 }
@@ -265,6 +286,7 @@ void kubord::fitTexts(double widthTwips)
     // Inside the box's border.
     const double border = twips::fromPixels(Shape5->borderWidth(), design::dpiX(this));
     Label4->setFitSpan(design::left(Shape5) + border, design::left(Shape5) + design::width(Shape5) - border);
+    placeBoutFields(widthTwips);
 }
 
 void kubord::setLayout(const scaling::BoardLayout &layout)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/scaling.h"
+#include "match/boutcard.h"
 #include "match/side.h"
 
 #include <QWidget>
@@ -8,6 +9,7 @@
 
 class DesignFrame;
 class DesignLabel;
+class FlagMark;
 class Shape;
 
 // The scoreboard window for competitors and public. It is built with the
@@ -40,6 +42,21 @@ public:
     // its box.
     void fitTexts(double widthTwips);
 
+    // Beyond the design, hidden until used: the competitors' names under
+    // "Aka" and "Ao" (with a flag for a country code the program knows),
+    // and the end of a bout ("Hantei", "Hikiwake", the winner's name) in the
+    // band below the clock. Each stands in room the design leaves free.
+    DesignLabel *competitorName(Side s) const { return s == Side::Aka ? nameAka : nameAo; }
+    FlagMark *flag(Side s) const { return s == Side::Aka ? flagAka : flagAo; }
+    // A long name and club stand on two lines, the club below.
+    DesignLabel *clubLine(Side s) const { return s == Side::Aka ? clubAka : clubAo; }
+    void showCompetitors(const BoutCard &card);
+    // An empty text hides the field; back is the winner's colour.
+    void showResult(const QString &text, const QColor &back);
+    // Sizes the names and the result to the room between the fields around
+    // them, on a window widthTwips wide.
+    void placeBoutFields(double widthTwips);
+
     static constexpr int label1First = 1;
     static constexpr int label1Last = 16;
     static constexpr int shape4First = 0;
@@ -50,8 +67,14 @@ public:
     DesignLabel *Label5, *Label6, *Label7, *Label8; // clock: minutes, tens, colon, units
     DesignLabel *scr, *scb;
     DesignFrame *Frame1, *Frame2, *Frame3, *Frame4;
+    DesignLabel *nameAka, *nameAo, *clubAka, *clubAo, *resultCaption;
+    FlagMark *flagAka, *flagAo;
 
 private:
+    void placeName(Side s, double widthPixels);
+    void placeResult();
+    double widthTwips_ = 16005;
+    std::array<Competitor, 2> competitors_{};
     std::array<DesignLabel *, 17> label1_{};
     std::array<Shape *, 39> shape4_{};
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<Action, const char *>, 27> actionKeys{{
+constexpr std::array<std::pair<Action, const char *>, 30> actionKeys{{
     {Action::Award, "award"},
     {Action::Correction, "correction"},
     {Action::PenaltyOn, "penaltyOn"},
@@ -35,6 +35,9 @@ constexpr std::array<std::pair<Action, const char *>, 27> actionKeys{{
     {Action::Redo, "redo"},
     {Action::EndSignal, "endSignal"},
     {Action::WarningSignal, "warningSignal"},
+    {Action::NamesSet, "namesSet"},
+    {Action::Decision, "decision"},
+    {Action::NextBout, "nextBout"},
 }};
 
 QString sideName(const std::optional<Side> &s)
@@ -144,6 +147,12 @@ QString describe(const MatchAction &a)
         return QStringLiteral("End signal");
     case Action::WarningSignal:
         return QStringLiteral("Warning signal");
+    case Action::NamesSet:
+        return QStringLiteral("Names set");
+    case Action::Decision:
+        return a.side ? QStringLiteral("Hantei ") + side : QStringLiteral("Hikiwake");
+    case Action::NextBout:
+        return a.value > 0 ? QStringLiteral("Bout %1 of the draw").arg(a.value) : QStringLiteral("Next bout");
     }
     return {};
 }
@@ -159,6 +168,9 @@ bool isUndoable(Action a)
     case Action::SenshuOff:
     case Action::FieldNumberSet:
     case Action::ResetMatch:
+    case Action::NamesSet:
+    case Action::Decision:
+    case Action::NextBout:
         return true;
     default:
         return false;

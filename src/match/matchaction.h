@@ -36,6 +36,9 @@ enum class Action {
     Redo,
     EndSignal,     // the end signal sounded
     WarningSignal, // the warning signal sounded
+    NamesSet,      // the competitors' names, club, category or bout number set by hand
+    Decision,      // a level bout decided: Hantei for a side, or Hikiwake (no side)
+    NextBout,      // a bout of the draw loaded (value: its row, from 1), the match reset
 };
 
 struct MatchAction {
@@ -57,7 +60,8 @@ std::optional<Action> actionFromKey(const QString &key);
 QString describe(const MatchAction &a);
 
 // Whether undo can take the action back: scoring, corrections, penalties,
-// Senshu, the field number and a match reset.
+// Senshu, the field number, a match reset, names, a decision and a
+// bout loaded from the draw.
 bool isUndoable(Action a);
 
 QJsonObject toJson(const MatchAction &a);

@@ -17,7 +17,9 @@ QJsonObject sideJson(const SideState &s)
             {QStringLiteral("penalties"), categories},
             {QStringLiteral("senshu"), s.senshu},
             {QStringLiteral("winner"), s.winner},
-            {QStringLiteral("digitsShown"), s.digitsShown}};
+            {QStringLiteral("digitsShown"), s.digitsShown},
+            {QStringLiteral("name"), s.name},
+            {QStringLiteral("club"), s.club}};
 }
 
 SideState sideFromJson(const QJsonObject &o)
@@ -33,6 +35,8 @@ SideState sideFromJson(const QJsonObject &o)
     s.senshu = o.value(QStringLiteral("senshu")).toBool();
     s.winner = o.value(QStringLiteral("winner")).toBool();
     s.digitsShown = o.value(QStringLiteral("digitsShown")).toBool(true);
+    s.name = o.value(QStringLiteral("name")).toString();
+    s.club = o.value(QStringLiteral("club")).toString();
     return s;
 }
 
@@ -63,7 +67,10 @@ QJsonObject toJson(const MatchState &state)
             {QStringLiteral("fieldNumber"), state.fieldNumber},
             {QStringLiteral("matchTime"), state.matchTime},
             {QStringLiteral("mirrored"), state.mirrored},
-            {QStringLiteral("scoreboardShown"), state.scoreboardShown}};
+            {QStringLiteral("scoreboardShown"), state.scoreboardShown},
+            {QStringLiteral("bout"), state.bout},
+            {QStringLiteral("category"), state.category},
+            {QStringLiteral("decision"), state.decision}};
 }
 
 MatchState matchStateFromJson(const QJsonObject &json)
@@ -85,5 +92,8 @@ MatchState matchStateFromJson(const QJsonObject &json)
     s.matchTime = json.value(QStringLiteral("matchTime")).toString();
     s.mirrored = json.value(QStringLiteral("mirrored")).toBool();
     s.scoreboardShown = json.value(QStringLiteral("scoreboardShown")).toBool();
+    s.bout = json.value(QStringLiteral("bout")).toString();
+    s.category = json.value(QStringLiteral("category")).toString();
+    s.decision = json.value(QStringLiteral("decision")).toString();
     return s;
 }

@@ -22,6 +22,10 @@ struct SideState {
     bool winner = false;
     // The blink phase: the digits are white (true) or in the side's colour.
     bool digitsShown = true;
+    // The competitor's name and club or country; empty until the operator
+    // names them.
+    QString name;
+    QString club;
 
     bool penalty(int category, PenaltyStep step) const
     {
@@ -58,6 +62,10 @@ struct MatchState {
     QString matchTime;     // the match time setting, "m:ss" as typed
     bool mirrored = false; // the scoreboard has Aka on the right
     bool scoreboardShown = false;
+    QString bout;     // the bout number from the draw, empty when none
+    QString category; // the bout's category, empty when none
+    // "hantei" or "hikiwake" once a level bout has been decided, else empty.
+    QString decision;
 
     SideState &side(Side s) { return sides[static_cast<size_t>(sideIndex(s))]; }
     const SideState &side(Side s) const { return sides[static_cast<size_t>(sideIndex(s))]; }

@@ -31,6 +31,8 @@ void Vurodo::knipperuit()
     Timer3->stop();
     Timer4->stop();
     showScoreColours(palette::scoreDigits);
+    // A decided result ends with the blinking it started.
+    clearDecision();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // runs in a child process of this test, which reports what it saw.
 #include "app/controls.h"
 #include "app/mybutton.h"
+#include "board/flagmark.h"
 #include "board/kubord.h"
 #include "fakes.h"
 
@@ -21,6 +22,7 @@ namespace {
 const char childOption[] = "--open-on-screens";
 const char statesOption[] = "--check-states";
 const char placeOption[] = "--place-windows";
+const char namesOption[] = "--check-names";
 
 QJsonObject rectJson(const QRect &r)
 {
@@ -207,6 +209,129 @@ int runStates(int argc, char *argv[], const QByteArray &configFile, const QStrin
     return 0;
 }
 
+// Opens the scoreboard on the desktop of configFile, plain and mirrored, with
+// short, long and flagged names, one- and two-digit scores, both Senshu marks
+// and a result below the clock; prints every place where a name or the
+// result is cut or runs into another field.
+int runNames(int argc, char *argv[], const QByteArray &configFile)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configFile);
+    QApplication app(argc, argv);
+    WindowFixture fixture;
+    Vurodo &w = fixture.create();
+    w.show();
+    struct Names {
+        const char *aka, *akaClub, *ao, *aoClub;
+    };
+    const Names names[] = {
+        {"Li", "", "Ng", "CHN"},
+        {"Sato Kenji", "JPN", "Dupont Jean-Baptiste", "FRA"},
+        {"Alexandrina Konstantinopoulou-Papadimitriou", "Karate Club Nordrhein-Westfalen e.V.",
+         "Maximiliano Fernández de la Torre y Villanueva", "Real Federación Española de Karate"},
+    };
+    QJsonArray problems;
+    int states = 0;
+    QJsonObject fontPixels;
+    for (bool mirrored : {false, true}) {
+        {
+            QSignalBlocker quiet(w.Check[18]);
+            w.Check[18]->setValue(mirrored ? 1 : 0);
+        }
+        for (const Names &n : names) {
+            BoutCard card;
+            card.competitor(Side::Aka) = {QString::fromUtf8(n.aka), QString::fromUtf8(n.akaClub)};
+            card.competitor(Side::Ao) = {QString::fromUtf8(n.ao), QString::fromUtf8(n.aoClub)};
+            w.setBoutCard(card);
+            w.startscoreb();
+            QApplication::processEvents();
+            kubord &board = w.kb();
+            const QRect window(QPoint(0, 0), board.size());
+            const QRect clockBox = boxIn(board.Shape3, &board) | boxIn(board.Frame1, &board);
+            const QRect numberBox = boxIn(board.Shape5, &board);
+            for (Side s : bothSides)
+                w.showSenshu(s, true);
+            board.showResult(QStringLiteral("Hantei  ") + QString::fromUtf8(n.aka), QColor(0xC0, 0, 0));
+            for (const char *score : {"0", "88"}) {
+                ++states;
+                board.scr->setText(QString::fromLatin1(score));
+                board.scb->setText(QString::fromLatin1(score));
+                const QString state =
+                    QStringLiteral("%1 %2 scores %3: ")
+                        .arg(mirrored ? QStringLiteral("mirrored") : QStringLiteral("plain"),
+                             QString::fromUtf8(n.aka), QLatin1String(score));
+                auto problem = [&](const QString &what) { problems.append(state + what); };
+                QList<QPair<QString, QRect>> others{{QStringLiteral("the clock"), clockBox},
+                                                    {QStringLiteral("the field number"), numberBox}};
+                for (DesignLabel *l :
+                     {board.scr, board.scb, board.label1(11), board.label1(12), board.label1(9)})
+                    others.append({l->objectName(), inkOf(l, &board).rect});
+                for (Side s : bothSides)
+                    others.append({board.senshuBox(s)->objectName(), boxIn(board.senshuBox(s), &board)});
+                for (Side s : bothSides) {
+                    DesignLabel *name = board.competitorName(s);
+                    const Ink ink = inkOf(name, &board);
+                    const QString what = name->objectName();
+                    if (!name->isVisibleTo(&board) || ink.rect.isNull()) {
+                        problem(what + QStringLiteral(" shows nothing"));
+                        continue;
+                    }
+                    if (ink.touchesOwnEdge)
+                        problem(what + QStringLiteral(" cut by its label"));
+                    // In the half where the side's own heading stands.
+                    const bool leftHalf = (s == Side::Aka) != mirrored;
+                    const QRect half = leftHalf ? QRect(0, 0, board.width() / 2, board.height())
+                                                : QRect(board.width() / 2, 0,
+                                                        board.width() - board.width() / 2, board.height());
+                    QRect drawn = ink.rect;
+                    if (board.flag(s)->isVisibleTo(&board))
+                        drawn |= boxIn(board.flag(s), &board);
+                    if (DesignLabel *club = board.clubLine(s); club->isVisibleTo(&board)) {
+                        const Ink clubInk = inkOf(club, &board);
+                        if (clubInk.rect.isNull() || clubInk.touchesOwnEdge)
+                            problem(club->objectName() + QStringLiteral(" cut or empty"));
+                        if (clubInk.rect.intersects(ink.rect))
+                            problem(club->objectName() + QStringLiteral(" runs into the name"));
+                        drawn |= clubInk.rect;
+                    }
+                    if (!window.contains(drawn) || !half.contains(drawn))
+                        problem(what + QStringLiteral(" leaves its half"));
+                    for (const auto &[other, box] : others) {
+                        if (drawn.intersects(box))
+                            problem(what + QStringLiteral(" runs into ") + other);
+                    }
+                    if (!mirrored && qstrcmp(score, "0") == 0)
+                        fontPixels[QString::fromUtf8(n.aka).left(8) + u'_' + what] = name->font().pixelSize();
+                }
+                const Ink result = inkOf(board.resultCaption, &board);
+                const QRect resultBox = boxIn(board.resultCaption, &board);
+                if (result.rect.isNull() || result.touchesOwnEdge || !window.contains(resultBox))
+                    problem(QStringLiteral("result cut"));
+                for (const auto &[other, box] : others) {
+                    if (resultBox.intersects(box))
+                        problem(QStringLiteral("result runs into ") + other +
+                                QStringLiteral(" %1,%2 %3x%4 vs %5,%6 %7x%8")
+                                    .arg(resultBox.x())
+                                    .arg(resultBox.y())
+                                    .arg(resultBox.width())
+                                    .arg(resultBox.height())
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height()));
+                }
+                for (QWidget *panel :
+                     {static_cast<QWidget *>(board.Frame3), static_cast<QWidget *>(board.Frame4)}) {
+                    if (resultBox.intersects(boxIn(panel, &board)))
+                        problem(QStringLiteral("result runs into ") + panel->objectName());
+                }
+            }
+        }
+    }
+    const QJsonObject report{{"states", states}, {"problems", problems}, {"fontPixels", fontPixels}};
+    std::fputs(QJsonDocument(report).toJson(QJsonDocument::Compact).constData(), stdout);
+    return 0;
+}
+
 // Shows the control window and opens the scoreboard; prints where each went.
 int runPlacement(int argc, char *argv[], const QByteArray &configFile)
 {
@@ -267,6 +392,8 @@ private slots:
     void start_onDesktop_fillsChosenScreen();
     void digits_inEveryState_stayWholeAndClear_data();
     void digits_inEveryState_stayWholeAndClear();
+    void names_atEverySize_fitTheirHalf_data();
+    void names_atEverySize_fitTheirHalf();
     void controlWindow_opensOnPrimaryScreen_data();
     void controlWindow_opensOnPrimaryScreen();
 };
@@ -375,6 +502,31 @@ void TestScoreboardScreens::digits_inEveryState_stayWholeAndClear()
     QVERIFY2(problems.isEmpty(), QJsonDocument(problems).toJson().constData());
 }
 
+void TestScoreboardScreens::names_atEverySize_fitTheirHalf_data()
+{
+    QTest::addColumn<QJsonArray>("screens");
+    const QJsonObject primary = screen("primary", 0, 0, 1920, 1080);
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), QSize(1280, 1024), QSize(1366, 768),
+                             QSize(3840, 2160), QSize(2560, 1080), QSize(3440, 1440)}) {
+        const QByteArray name = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+        QTest::newRow(name.constData())
+            << QJsonArray{primary, screen("second", 1920, 0, size.width(), size.height())};
+    }
+}
+
+void TestScoreboardScreens::names_atEverySize_fitTheirHalf()
+{
+    QFETCH(QJsonArray, screens);
+    const QJsonObject report = runChildOn(screens, namesOption);
+    QVERIFY(!report.isEmpty());
+    // Both layouts, three pairs of names, two scores.
+    QCOMPARE(report["states"].toInt(), 2 * 3 * 2);
+    qInfo("name font pixels: %s",
+          QJsonDocument(report["fontPixels"].toObject()).toJson(QJsonDocument::Compact).constData());
+    const QJsonArray problems = report["problems"].toArray();
+    QVERIFY2(problems.isEmpty(), QJsonDocument(problems).toJson().constData());
+}
+
 void TestScoreboardScreens::controlWindow_opensOnPrimaryScreen_data()
 {
     QTest::addColumn<QJsonArray>("screens");
@@ -411,6 +563,8 @@ int main(int argc, char *argv[])
     if (argc >= 3 && qstrcmp(argv[1], statesOption) == 0)
         return runStates(argc, argv, QByteArray(argv[2]),
                          argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("1"));
+    if (argc >= 3 && qstrcmp(argv[1], namesOption) == 0)
+        return runNames(argc, argv, QByteArray(argv[2]));
     if (argc >= 3 && qstrcmp(argv[1], placeOption) == 0)
         return runPlacement(argc, argv, QByteArray(argv[2]));
     QApplication app(argc, argv);

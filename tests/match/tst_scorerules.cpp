@@ -130,6 +130,12 @@ void ScoreRulesTest::matchState_roundTripsThroughJson()
     s.fieldNumber = QStringLiteral("3");
     s.matchTime = QStringLiteral("2:00");
     s.mirrored = true;
+    s.side(Side::Aka).name = QStringLiteral("Ayşe Öztürk");
+    s.side(Side::Aka).club = QStringLiteral("TUR");
+    s.side(Side::Ao).name = QStringLiteral("Jean, \"JJ\" Dupont");
+    s.bout = QStringLiteral("14");
+    s.category = QStringLiteral("Senior");
+    s.decision = QStringLiteral("hantei");
     const QByteArray bytes = QJsonDocument(toJson(s)).toJson(QJsonDocument::Compact);
     QCOMPARE(matchStateFromJson(QJsonDocument::fromJson(bytes).object()), s);
     QCOMPARE(s.senshu(), std::optional<Side>(Side::Ao));
@@ -141,6 +147,12 @@ void ScoreRulesTest::matchAction_roundTripsThroughJson()
     QCOMPARE(matchActionFromJson(toJson(a)), std::optional<MatchAction>(a));
     QCOMPARE(describe(a), QStringLiteral("Aka penalty HC, category 2"));
     QVERIFY(!matchActionFromJson(QJsonObject{{QStringLiteral("action"), QStringLiteral("nonsense")}}));
+    // A decision is taken back like a score; Hantei names its side.
+    const MatchAction d{Action::Decision, Side::Ao, 1};
+    QCOMPARE(matchActionFromJson(toJson(d)), std::optional<MatchAction>(d));
+    QCOMPARE(describe(d), QStringLiteral("Hantei Ao"));
+    QCOMPARE(describe({Action::Decision, std::nullopt, 2}), QStringLiteral("Hikiwake"));
+    QVERIFY(isUndoable(Action::Decision));
 }
 
 QTEST_GUILESS_MAIN(ScoreRulesTest)

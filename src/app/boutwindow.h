@@ -1,0 +1,49 @@
+#pragma once
+
+#include "match/draw.h"
+
+#include <QWidget>
+
+class Dialogs;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class Vurodo;
+
+// The official's window for the bouts of the day: the names on the mat,
+// the draw with its results, and the categories with their match times.
+// Not modal: the match goes on while it is open.
+class BoutWindow : public QWidget {
+    Q_OBJECT
+public:
+    BoutWindow(Vurodo &control, Dialogs *dialogs);
+
+    // Reads and checks a draw file away from the window's thread; the draw
+    // is loaded in full or not at all (drawErrors says why).
+    void importDraw(const QString &path);
+
+    QLineEdit *boutNumber, *akaName, *akaClub, *aoName, *aoClub;
+    QComboBox *categoryChoice, *startCategory;
+    QPushButton *applyNames, *clearNames, *importButton, *loadButton, *nextButton, *addCategory,
+        *removeCategory;
+    QTableWidget *drawList, *categoryTable;
+    QLabel *drawErrors;
+
+signals:
+    // A draw file was read: loaded, or refused with its errors.
+    void drawImported(bool ok);
+
+private:
+    void showCard();
+    void showDraw();
+    void showCategories();
+    void storeCategories();
+    void takeNames();
+    void drawRead(const DrawFile &file);
+
+    Vurodo &control_;
+    Dialogs *dialogs_;
+    bool filling_ = false;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// A category of competitors and the length of its bouts.
+struct Category {
+    QString name;
+    int seconds = 90;
+    friend bool operator==(const Category &, const Category &) = default;
+};
+
+namespace categories {
+
+// The WKF bout lengths: senior and U21 3:00, junior and cadet 2:00, U14 and
+// younger 1:30.
+QList<Category> wkf();
+
+// "m:ss" (or plain seconds) to seconds; nothing for anything else or more
+// than 99:59.
+std::optional<int> parseTime(const QString &text);
+// 180 -> "3:00".
+QString timeText(int seconds);
+// The two match time entries: minutes and two-digit seconds.
+QString minutesEntry(int seconds);
+QString secondsEntry(int seconds);
+
+// Stored as lines "name=m:ss"; lines that cannot be read are left out, and
+// an empty or unreadable list gives the WKF list.
+QStringList toLines(const QList<Category> &list);
+QList<Category> fromLines(const QStringList &lines);
+
+// The category of that name (case-insensitive), if the list has one.
+std::optional<Category> find(const QList<Category> &list, const QString &name);
+
+} // namespace categories

@@ -1,0 +1,387 @@
+// The bouts of a tournament day on the control window: names, the decision
+// of a level bout, the draw and the categories' match times.
+#include "app/boutwindow.h"
+#include "app/controls.h"
+#include "app/mybutton.h"
+#include "app/preferences.h"
+#include "board/flagmark.h"
+#include "board/kubord.h"
+#include "fakes.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(MatchAction)
+Q_DECLARE_METATYPE(MatchState)
+
+namespace {
+
+BoutCard card(const char *aka, const char *akaClub, const char *ao, const char *aoClub,
+              const char *category = "", const char *number = "")
+{
+    BoutCard c;
+    c.number = QString::fromUtf8(number);
+    c.category = QString::fromUtf8(category);
+    c.competitor(Side::Aka) = {QString::fromUtf8(aka), QString::fromUtf8(akaClub)};
+    c.competitor(Side::Ao) = {QString::fromUtf8(ao), QString::fromUtf8(aoClub)};
+    return c;
+}
+
+// Runs the clock out from 0:01 with the step-down arrow.
+void timeUp(Vurodo &w)
+{
+    w.Label1->setText(QStringLiteral("0"));
+    w.Label2->setText(QStringLiteral("0"));
+    w.Label7->setText(QStringLiteral("1"));
+    w.tijdd->click();
+}
+
+void award(Vurodo &w, Side s, int ippons)
+{
+    for (int i = 0; i < ippons; ++i)
+        (s == Side::Aka ? w.Command6 : w.SanbonB)->click();
+}
+
+QString clockShown(Vurodo &w)
+{
+    return w.Label1->text() + u':' + w.Label2->text() + w.Label7->text();
+}
+
+} // namespace
+
+class BoutsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void timeUp_offersDecisionOnlyWhenLevelWithoutSenshu_data();
+    void timeUp_offersDecisionOnlyWhenLevelWithoutSenshu();
+    void decision_showsOnBoard_isRecorded_andResetClearsIt_data();
+    void decision_showsOnBoard_isRecorded_andResetClearsIt();
+    void names_showOnBothWindows();
+    void namesClearedAgain_windowsLookAsUntouched();
+    void nextBout_loadsCategoryTime_andKeepsResult();
+    void startCategory_setsMatchTimeOnlyWhenChosen();
+    void importDraw_loadsAllOrNothing();
+    void typingNames_leavesClockAlone();
+};
+
+void BoutsTest::initTestCase()
+{
+    qRegisterMetaType<MatchAction>();
+    qRegisterMetaType<MatchState>();
+}
+
+void BoutsTest::timeUp_offersDecisionOnlyWhenLevelWithoutSenshu_data()
+{
+    QTest::addColumn<int>("akaIppons");
+    QTest::addColumn<int>("aoIppons");
+    QTest::addColumn<bool>("akaSenshu");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("0:0, no Senshu") << 0 << 0 << false << true;
+    QTest::newRow("level 3:3, no Senshu") << 1 << 1 << false << true;
+    QTest::newRow("level 3:3, Senshu for Aka") << 1 << 1 << true << false;
+    QTest::newRow("Aka ahead") << 2 << 1 << false << false;
+}
+
+void BoutsTest::timeUp_offersDecisionOnlyWhenLevelWithoutSenshu()
+{
+    QFETCH(int, akaIppons);
+    QFETCH(int, aoIppons);
+    QFETCH(bool, akaSenshu);
+    QFETCH(bool, offered);
+    WindowFixture fixture;
+    Vurodo &w = fixture.create();
+    w.setBoutCard(card("Sato", "JPN", "Dupont", "FRA"));
+    award(w, Side::Aka, akaIppons);
+    award(w, Side::Ao, aoIppons);
+    if (akaSenshu)
+        w.senshuBox(Side::Aka)->setValue(1);
+    QVERIFY(!w.hanteiAkaAction->isEnabled()); // not before time-up
+    timeUp(w);
+    QCOMPARE(clockShown(w), QStringLiteral("0:00"));
+    QCOMPARE(w.decisionOpen(), offered);
+    for (QAction *a : {w.hanteiAkaAction, w.hanteiAoAction, w.hikiwakeAction})
+        QCOMPARE(a->isEnabled(), offered);
+    // Offered in the corner, beside the clock, which goes on as ever.
+    QCOMPARE(w.statusCorner->text().contains(QStringLiteral("Decision")), offered);
+    w.hanteiAoAction->trigger();
+    QCOMPARE(w.decision() != Decision::None, offered);
+}
+
+void BoutsTest::decision_showsOnBoard_isRecorded_andResetClearsIt_data()
+{
+    QTest::addColumn<int>("decision");
+    QTest::addColumn<int>("winner"); // -1 none, else Side
+    QTest::addColumn<QString>("board");
+    QTest::newRow("Hantei for Aka") << int(Decision::Hantei) << int(Side::Aka) << "Hantei  Sato";
+    QTest::newRow("Hantei for Ao") << int(Decision::Hantei) << int(Side::Ao) << "Hantei  Dupont";
+    QTest::newRow("Hikiwake") << int(Decision::Hikiwake) << -1 << "Hikiwake";
+}
+
+void BoutsTest::decision_showsOnBoard_isRecorded_andResetClearsIt()
+{
+    QFETCH(int, decision);
+    QFETCH(int, winner);
+    QFETCH(QString, board);
+    WindowFixture fixture;
+    Vurodo &w = fixture.create();
+    w.setBoutCard(card("Sato", "JPN", "Dupont", "FRA"));
+    award(w, Side::Aka, 1);
+    award(w, Side::Ao, 1);
+    timeUp(w);
+    QSignalSpy actions(&w, &Vurodo::actionTaken);
+    QAction *chosen = decision == int(Decision::Hikiwake) ? w.hikiwakeAction
+                      : winner == int(Side::Aka)          ? w.hanteiAkaAction
+                                                          : w.hanteiAoAction;
+    chosen->trigger();
+
+    QCOMPARE(int(w.decision()), decision);
+    QCOMPARE(w.blinkTimer(Side::Aka)->isActive(), winner == int(Side::Aka));
+    QCOMPARE(w.blinkTimer(Side::Ao)->isActive(), winner == int(Side::Ao));
+    QVERIFY(!w.hanteiAkaAction->isEnabled()); // decided once
+    QVERIFY(w.kb().resultCaption->isVisibleTo(&w.kb()));
+    QCOMPARE(w.kb().resultCaption->text(), board);
+
+    // One recorded action, with the state before and after it.
+    QCOMPARE(actions.size(), 1);
+    const auto action = actions.at(0).at(0).value<MatchAction>();
+    const auto before = actions.at(0).at(1).value<MatchState>();
+    const auto after = actions.at(0).at(2).value<MatchState>();
+    QCOMPARE(action.action, Action::Decision);
+    QVERIFY(isUndoable(action.action));
+    QCOMPARE(before.decision, QString());
+    QCOMPARE(after.decision, decisionKey(Decision(decision)));
+
+    // Taking it back to the state before gives the decision back to the
+    // official.
+    w.knipperuit();
+    w.applyBoutState(before);
+    QCOMPARE(w.decision(), Decision::None);
+    QVERIFY(w.hanteiAkaAction->isEnabled() || !w.decisionOpen());
+    QVERIFY(w.decisionOpen());
+
+    // Reset match clears a decision made again.
+    chosen->trigger();
+    QCOMPARE(int(w.decision()), decision);
+    w.Command13->click();
+    QCOMPARE(w.decision(), Decision::None);
+    QCOMPARE(w.matchState().decision, QString());
+    QVERIFY(!w.blinkTimer(Side::Aka)->isActive() && !w.blinkTimer(Side::Ao)->isActive());
+    QVERIFY(!w.kb().resultCaption->isVisibleTo(&w.kb()));
+}
+
+void BoutsTest::names_showOnBothWindows()
+{
+    WindowFixture fixture;
+    Vurodo &w = fixture.create();
+    QSignalSpy actions(&w, &Vurodo::actionTaken);
+    w.enterBoutCard(card("Sato", "JPN", "Dupont", "Karate Club Lyon", "Senior", "12"));
+    QCOMPARE(w.windowTitle(),
+             Vurodo::title() + QStringLiteral(" \u2014 Aka: Sato (JPN) | Ao: Dupont (Karate Club Lyon)"));
+    kubord &board = w.kb();
+    QCOMPARE(board.nameAka->text(), QStringLiteral("Sato  JPN"));
+    QCOMPARE(board.nameAo->text(), QStringLiteral("Dupont  Karate Club Lyon"));
+    QVERIFY(board.nameAka->isVisibleTo(&board) && board.nameAo->isVisibleTo(&board));
+    // A country the program knows gets its flag; a club name does not.
+    QVERIFY(board.flagAka->isVisibleTo(&board));
+    QVERIFY(!board.flagAo->isVisibleTo(&board));
+    const MatchState s = w.matchState();
+    QCOMPARE(s.side(Side::Aka).name, QStringLiteral("Sato"));
+    QCOMPARE(s.side(Side::Ao).club, QStringLiteral("Karate Club Lyon"));
+    QCOMPARE(s.bout, QStringLiteral("12"));
+    QCOMPARE(actions.size(), 1);
+    QCOMPARE(actions.at(0).at(0).value<MatchAction>().action, Action::NamesSet);
+
+    // A board opened later shows them too.
+    w.startscoreb();
+    // On one line, or the club on a line of its own where that reads larger.
+    kubord &opened = w.kb();
+    const bool twoLines = opened.clubLine(Side::Ao)->isVisibleTo(&opened);
+    QCOMPARE(twoLines ? opened.nameAo->text() + QStringLiteral("  ") + opened.clubAo->text()
+                      : opened.nameAo->text(),
+             QStringLiteral("Dupont  Karate Club Lyon"));
+    QVERIFY(opened.nameAo->isVisibleTo(&opened));
+    w.discardScoreboard();
+}
+
+void BoutsTest::namesClearedAgain_windowsLookAsUntouched()
+{
+    WindowFixture untouchedFixture, usedFixture;
+    Vurodo &untouched = untouchedFixture.create();
+    Vurodo &used = usedFixture.create();
+    for (Vurodo *w : {&untouched, &used}) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    // Names typed into the Bout window, shown on both windows, then cleared.
+    used.boutAction->trigger();
+    BoutWindow *bout = used.boutWindow();
+    QVERIFY(bout->isVisible());
+    bout->akaName->setText(QStringLiteral("Sato"));
+    bout->akaClub->setText(QStringLiteral("JPN"));
+    bout->aoName->setText(QStringLiteral("Dupont"));
+    bout->applyNames->click();
+    QVERIFY(used.windowTitle() != untouched.windowTitle());
+    QVERIFY(used.kb().nameAka->isVisibleTo(&used.kb()));
+    bout->clearNames->click();
+    bout->close();
+    // A level time-up on both: the decision waits in the menu only.
+    timeUp(untouched);
+    timeUp(used);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(used.windowTitle(), untouched.windowTitle());
+    // The first drawing of a glyph at a new size in this process can differ
+    // from later ones in its antialiasing: draw each window once first.
+    (void)untouched.grab();
+    (void)untouched.kb().grab();
+    QCOMPARE(used.grab().toImage(), untouched.grab().toImage());
+    QCOMPARE(used.kb().grab().toImage(), untouched.kb().grab().toImage());
+    QVERIFY(!used.statusCorner->isVisible());
+}
+
+void BoutsTest::nextBout_loadsCategoryTime_andKeepsResult()
+{
+    WindowFixture fixture;
+    Vurodo &w = fixture.create();
+    w.setDraw({{card("Sato", "JPN", "Dupont", "FRA", "Senior", "1")},
+               {card("Rossi", "ITA", "Weber", "GER", "Cadet", "2")}});
+    QVERIFY(w.nextBoutAction->isEnabled());
+    w.nextBoutAction->trigger();
+    QCOMPARE(w.drawRow(), 0);
+    QCOMPARE(w.Text5->text() + u':' + w.Text6->text(), QStringLiteral("3:00"));
+    QCOMPARE(clockShown(w), QStringLiteral("3:00"));
+    QCOMPARE(w.kb().Label5->text(), QStringLiteral("3"));
+    QCOMPARE(w.kb().nameAka->text(), QStringLiteral("Sato  JPN"));
+
+    // Aka wins by the gap: the name shows on the board while the score
+    // blinks.
+    award(w, Side::Aka, 3);
+    QVERIFY(w.blinkTimer(Side::Aka)->isActive());
+    QCOMPARE(w.kb().resultCaption->text(), QStringLiteral("Sato"));
+    BoutWindow *bout = w.boutWindow();
+    QTRY_COMPARE(bout->drawList->item(0, 4)->text(), QStringLiteral("Aka 9:0"));
+
+    w.nextBoutAction->trigger();
+    QCOMPARE(w.drawRow(), 1);
+    QCOMPARE(w.drawResults().value(0), QStringLiteral("Aka 9:0"));
+    QCOMPARE(clockShown(w), QStringLiteral("2:00"));
+    QCOMPARE(w.scr->text(), QStringLiteral("0"));
+    QVERIFY(!w.blinkTimer(Side::Aka)->isActive());
+    QVERIFY(!w.kb().resultCaption->isVisibleTo(&w.kb()));
+    QCOMPARE(w.kb().nameAo->text(), QStringLiteral("Weber  GER"));
+    QVERIFY(!w.nextBoutAction->isEnabled()); // the last bout of the draw
+
+    // The list shows the current bout and the result of the one before.
+    QCOMPARE(bout->drawList->rowCount(), 2);
+    QCOMPARE(bout->drawList->item(0, 4)->text(), QStringLiteral("Aka 9:0"));
+    QVERIFY(bout->drawList->item(1, 0)->font().bold());
+    QVERIFY(!bout->drawList->item(0, 0)->font().bold());
+}
+
+void BoutsTest::startCategory_setsMatchTimeOnlyWhenChosen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vurodo.ini"));
+    WindowFixture fixture;
+    auto open = [&](Preferences &prefs) {
+        VurodoServices services;
+        services.sound = &fixture.sound;
+        services.dialogs = &fixture.dialogs;
+        services.settingsDir = fixture.dir.path();
+        services.preferences = &prefs;
+        return std::make_unique<Vurodo>(services);
+    };
+    {
+        Preferences prefs(path);
+        auto w = open(prefs);
+        QCOMPARE(clockShown(*w), QStringLiteral("1:30"));
+        QList<Category> list = w->categoryList();
+        list.append({QStringLiteral("Veterans"), 150});
+        w->setCategoryList(list);
+        w->setStartCategory(QStringLiteral("Veterans"));
+        prefs.flush();
+    }
+    {
+        Preferences prefs(path);
+        auto w = open(prefs);
+        QCOMPARE(w->Text5->text() + u':' + w->Text6->text(), QStringLiteral("2:30"));
+        QCOMPARE(clockShown(*w), QStringLiteral("2:30"));
+        QCOMPARE(w->kb().Label5->text(), QStringLiteral("2"));
+        w->setStartCategory({});
+        prefs.flush();
+    }
+    Preferences prefs(path);
+    auto w = open(prefs);
+    QCOMPARE(clockShown(*w), QStringLiteral("1:30"));
+    QVERIFY(categories::find(w->categoryList(), QStringLiteral("Veterans")));
+    // Nothing of it goes into the eight lines of kumite.tvr.
+    QVERIFY(!QFile::exists(fixture.settingsFile()));
+}
+
+void BoutsTest::importDraw_loadsAllOrNothing()
+{
+    WindowFixture fixture;
+    Vurodo &w = fixture.create();
+    QTemporaryDir dir;
+    auto write = [&](const char *name, const QByteArray &bytes) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+        return f.fileName();
+    };
+    const QByteArray header = "bout,category,aka name,aka club,ao name,ao club\n";
+    const QString good =
+        write("good.csv", header + "1,Senior,Sato,JPN,Dupont,FRA\n2,Cadet,Rossi,ITA,Weber,GER\n");
+    const QString bad = write("bad.csv", header + "1,Senior,Sato,JPN,Dupont,FRA\n2,Cadet,Rossi\n");
+
+    BoutWindow *bout = w.boutWindow();
+    QSignalSpy imported(bout, &BoutWindow::drawImported);
+    fixture.dialogs.nextFile = good;
+    bout->importButton->click();
+    QTRY_COMPARE(imported.size(), 1);
+    QCOMPARE(imported.at(0).at(0).toBool(), true);
+    QCOMPARE(bout->drawList->rowCount(), 2);
+    QCOMPARE(bout->drawList->item(1, 2)->text(), QStringLiteral("Rossi (ITA)"));
+
+    bout->importDraw(bad);
+    QTRY_COMPARE(imported.size(), 2);
+    QCOMPARE(imported.at(1).at(0).toBool(), false);
+    QVERIFY(bout->drawErrors->isVisibleTo(bout));
+    QVERIFY(bout->drawErrors->text().contains(QStringLiteral("line 3: 3 columns")));
+    // The draw loaded before stays.
+    QCOMPARE(w.draw().size(), 2);
+
+    // Picking a bout from the list loads it.
+    bout->drawList->selectRow(1);
+    bout->loadButton->click();
+    QCOMPARE(w.drawRow(), 1);
+    QCOMPARE(w.boutCard().competitor(Side::Ao).name, QStringLiteral("Weber"));
+}
+
+void BoutsTest::typingNames_leavesClockAlone()
+{
+    // The S key starts the clock from the control window; a name with an S
+    // typed in the Bout window must not.
+    WindowFixture fixture;
+    Vurodo &w = fixture.create();
+    w.show();
+    w.boutAction->trigger();
+    BoutWindow *bout = w.boutWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(bout));
+    bout->activateWindow();
+    bout->akaName->setFocus();
+    QTest::keyClicks(bout->akaName, QStringLiteral("Suzuki Sakura"));
+    QCOMPARE(bout->akaName->text(), QStringLiteral("Suzuki Sakura"));
+    QVERIFY(!w.Timer1->isActive());
+    QCOMPARE(clockShown(w), QStringLiteral("1:30"));
+}
+
+QTEST_MAIN(BoutsTest)
+#include "tst_bouts.moc"
