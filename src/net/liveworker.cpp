@@ -19,11 +19,16 @@ using Status = QHttpServerResponder::StatusCode;
 // code; the live feed is the one connection a page makes.
 constexpr char policy[] = "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
                           "connect-src 'self'; base-uri 'none'; form-action 'none'";
+// The hall page connects to the hall's MQTT broker, which usually stands on
+// another host and port.
+constexpr char hallPolicy[] = "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
+                              "connect-src 'self' ws: wss:; base-uri 'none'; form-action 'none'";
 
 struct Page {
     const char *path;
     const char *resource;
     const char *type;
+    const char *policy = ::policy;
 };
 
 // Every path that is served. Nothing is looked up by a name from the
@@ -36,6 +41,10 @@ constexpr Page pages[] = {
     {"/assets/board.js", ":/live/assets/board.js", "text/javascript; charset=utf-8"},
     {"/assets/overlay.js", ":/live/assets/overlay.js", "text/javascript; charset=utf-8"},
     {"/assets/live.css", ":/live/assets/live.css", "text/css; charset=utf-8"},
+    {"/hall/", ":/hall/index.html", "text/html; charset=utf-8", hallPolicy},
+    {"/hall/hall.js", ":/hall/hall.js", "text/javascript; charset=utf-8", hallPolicy},
+    {"/hall/hall.css", ":/hall/hall.css", "text/css; charset=utf-8", hallPolicy},
+    {"/hall/mqtt.min.js", ":/hall/mqtt.min.js", "text/javascript; charset=utf-8", hallPolicy},
 };
 
 QByteArray resource(const char *name)
@@ -45,13 +54,14 @@ QByteArray resource(const char *name)
 }
 
 void answer(QHttpServerResponder &&r, bool head, Status status, const QByteArray &type,
-            const QByteArray &body, const QByteArray &cache = "no-cache", bool anyOrigin = false)
+            const QByteArray &body, const QByteArray &cache = "no-cache", bool anyOrigin = false,
+            const char *pagePolicy = policy)
 {
     r.writeStatusLine(status);
     r.writeHeader("Content-Type", type);
     r.writeHeader("Content-Length", QByteArray::number(body.size()));
     r.writeHeader("Cache-Control", cache);
-    r.writeHeader("Content-Security-Policy", policy);
+    r.writeHeader("Content-Security-Policy", pagePolicy);
     r.writeHeader("X-Content-Type-Options", "nosniff");
     r.writeHeader("Referrer-Policy", "no-referrer");
     if (anyOrigin)
@@ -241,6 +251,15 @@ bool LiveWorker::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         answer(makeResponder(request, socket), head, Status::Ok, "image/svg+xml", qrFor(request, socket));
         return true;
     }
+    if (path == QLatin1String("/hall")) {
+        // The hall page's files are named relative to its folder.
+        QHttpServerResponder r = makeResponder(request, socket);
+        r.writeStatusLine(Status::MovedPermanently);
+        r.writeHeader("Location", "hall/");
+        r.writeHeader("Content-Length", "0");
+        r.writeBody(QByteArray());
+        return true;
+    }
     if (path == QLatin1String("/favicon.ico")) {
         answer(makeResponder(request, socket), head, Status::NoContent, "image/x-icon", {});
         return true;
@@ -252,7 +271,8 @@ bool LiveWorker::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     }
     for (const Page &p : pages) {
         if (path == QLatin1String(p.path)) {
-            answer(makeResponder(request, socket), head, Status::Ok, p.type, resource(p.resource));
+            answer(makeResponder(request, socket), head, Status::Ok, p.type, resource(p.resource), "no-cache",
+                   false, p.policy);
             return true;
         }
     }

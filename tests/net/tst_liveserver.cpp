@@ -68,6 +68,7 @@ private slots:
     void idleAndVanishingClientsAreClosed();
     void slowReaderIsDropped();
     void offByDefaultAndPortFromSettings();
+    void hallPageIsServedWithItsBrokerAllowed();
 };
 
 void tst_LiveServer::stateFollowsTheOperator()
@@ -270,6 +271,23 @@ void tst_LiveServer::offByDefaultAndPortFromSettings()
     view.action()->trigger();
     QVERIFY(!view.server().isListening());
     QCOMPARE(p.value(QStringLiteral("liveView/enabled")).toBool(), false);
+}
+
+void tst_LiveServer::hallPageIsServedWithItsBrokerAllowed()
+{
+    LiveFixture f;
+    const HttpAnswer bare = get(f.port, "/hall");
+    QCOMPARE(bare.status(), 301);
+    QVERIFY(bare.headers.contains("Location: hall/"));
+    const HttpAnswer page = get(f.port, "/hall/");
+    QCOMPARE(page.status(), 200);
+    QVERIFY(page.body.contains("mqtt.min.js"));
+    // The page may reach a broker elsewhere; the board may not.
+    QVERIFY(page.headers.contains("connect-src 'self' ws: wss:"));
+    QVERIFY(!get(f.port, "/board").headers.contains("ws: wss:"));
+    QCOMPARE(get(f.port, "/hall/mqtt.min.js").status(), 200);
+    QCOMPARE(get(f.port, "/hall/hall.js").status(), 200);
+    QCOMPARE(get(f.port, "/hall/mqtt.LICENSE.md").status(), 404);
 }
 
 QTEST_MAIN(tst_LiveServer)
