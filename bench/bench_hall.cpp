@@ -8,6 +8,7 @@
 #include "app/mybutton.h"
 #include "app/preferences.h"
 #include "app/vurodo.h"
+#include "benchsupport.h"
 #include "board/kubord.h"
 #include "net/hallmat.h"
 #include "timing/soundplayer.h"
@@ -22,22 +23,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-class NoSound : public SoundPlayer {
-public:
-    void play(SignalKind, const QString &) override {}
-};
-
-class NoDialogs : public Dialogs {
-public:
-    void message(QWidget *, const QString &, Icon) override {}
-    std::optional<QString> openFile(QWidget *, const QString &, const QString &, const QString &,
-                                    const QString &) override
-    {
-        return std::nullopt;
-    }
-};
+using namespace bench;
 
 double percentile(std::vector<double> v, double p)
 {

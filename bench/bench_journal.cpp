@@ -7,6 +7,7 @@
 #include "app/dialogs.h"
 #include "app/mybutton.h"
 #include "app/vurodo.h"
+#include "benchsupport.h"
 #include "board/kubord.h"
 #include "journal/journal.h"
 #include "timing/soundplayer.h"
@@ -25,87 +26,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msBetween(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-class NoSound : public SoundPlayer {
-public:
-    void play(SignalKind, const QString &) override {}
-};
-
-class NoDialogs : public Dialogs {
-public:
-    void message(QWidget *, const QString &, Icon) override {}
-    std::optional<QString> openFile(QWidget *, const QString &, const QString &, const QString &,
-                                    const QString &) override
-    {
-        return std::nullopt;
-    }
-};
-
-struct Percentiles {
-    double median = 0, p95 = 0, p99 = 0, worst = 0;
-};
-
-Percentiles percentiles(std::vector<double> v)
-{
-    if (v.empty())
-        return {};
-    std::sort(v.begin(), v.end());
-    auto at = [&v](double q) {
-        return v[std::min(v.size() - 1, static_cast<size_t>(q * (v.size() - 1) + 0.5))];
-    };
-    return {at(0.5), at(0.95), at(0.99), v.back()};
-}
+using namespace bench;
 
 // Notes when each watched label was last painted.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(std::initializer_list<QWidget *> labels)
-    {
-        for (QWidget *l : labels) {
-            l->installEventFilter(this);
-            watched_.push_back(l);
-        }
-        painted_.assign(watched_.size(), false);
-    }
-    void clear() { std::fill(painted_.begin(), painted_.end(), false); }
-    bool allPainted() const
-    {
-        return std::all_of(painted_.begin(), painted_.end(), [](bool b) { return b; });
-    }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            for (size_t i = 0; i < watched_.size(); ++i)
-                if (watched_[i] == o)
-                    painted_[i] = true;
-        }
-        return false;
-    }
-
-private:
-    std::vector<QObject *> watched_;
-    std::vector<bool> painted_;
-};
-
-bool waitPainted(const PaintWatch &watch, Clock::time_point &when)
-{
-    const auto giveUp = Clock::now() + std::chrono::seconds(2);
-    while (!watch.allPainted()) {
-        if (Clock::now() > giveUp)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    when = Clock::now();
-    return true;
-}
 
 // Records written to the disk, with the moment the writer reported them.
 struct Synced {

@@ -9,6 +9,7 @@
 #include "app/mybutton.h"
 #include "app/preferences.h"
 #include "app/vurodo.h"
+#include "benchsupport.h"
 #include "board/kubord.h"
 #include "match/matchstate.h"
 #include "net/liveview.h"
@@ -43,42 +44,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msBetween(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-class NoSound : public SoundPlayer {
-public:
-    void play(SignalKind, const QString &) override {}
-};
-
-class NoDialogs : public Dialogs {
-public:
-    void message(QWidget *, const QString &, Icon) override {}
-    std::optional<QString> openFile(QWidget *, const QString &, const QString &, const QString &,
-                                    const QString &) override
-    {
-        return std::nullopt;
-    }
-};
-
-struct Percentiles {
-    double median = 0, p95 = 0, worst = 0;
-};
-
-Percentiles percentiles(std::vector<double> v)
-{
-    if (v.empty())
-        return {};
-    std::sort(v.begin(), v.end());
-    auto at = [&v](double q) {
-        return v[std::min(v.size() - 1, static_cast<size_t>(q * (v.size() - 1) + 0.5))];
-    };
-    return {at(0.5), at(0.95), v.back()};
-}
+using namespace bench;
 
 // Arrival counters and times, in memory shared with the client process.
 // Client 0 is the probe.
@@ -144,35 +110,6 @@ int runViewers(int argc, char *argv[], int commands, Arrivals &arrivals)
 }
 
 // Notes when each watched label was last painted.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(std::initializer_list<QWidget *> labels) : watched_(labels)
-    {
-        for (QWidget *l : watched_)
-            l->installEventFilter(this);
-        painted_.assign(watched_.size(), false);
-    }
-    void clear() { std::fill(painted_.begin(), painted_.end(), false); }
-    bool allPainted() const
-    {
-        return std::all_of(painted_.begin(), painted_.end(), [](bool b) { return b; });
-    }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            for (size_t i = 0; i < watched_.size(); ++i)
-                if (watched_[i] == o)
-                    painted_[i] = true;
-        }
-        return false;
-    }
-
-private:
-    std::vector<QWidget *> watched_;
-    std::vector<bool> painted_;
-};
 
 template <typename F> bool waitFor(F done, int ms = 2000)
 {

@@ -4,8 +4,8 @@
 #include "app/startup.h"
 #include "app/vurodo.h"
 #include "journal/journal.h"
-#include "net/liveview.h"
 #include "net/hallmat.h"
+#include "net/liveview.h"
 #include "timing/soundplayer.h"
 #include "version.h"
 
