@@ -15,6 +15,8 @@ endforeach()
 # lupdate reads relative source paths from this file's folder, so the
 # sources go to it as absolute paths.
 get_target_property(VURODO_TR_SOURCES vurodo_core SOURCES)
+get_target_property(VURODO_NET_TR_SOURCES vurodo_net SOURCES)
+list(APPEND VURODO_TR_SOURCES ${VURODO_NET_TR_SOURCES})
 list(FILTER VURODO_TR_SOURCES INCLUDE REGEX "^src/.*\\.(cpp|h)$")
 list(TRANSFORM VURODO_TR_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
 qt_add_translations(vurodo_core

@@ -2,6 +2,262 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BoutWindow</name>
+    <message>
+        <source>Bout</source>
+        <translation>Begegnung</translation>
+    </message>
+    <message>
+        <source>On the mat</source>
+        <translation>Auf der Matte</translation>
+    </message>
+    <message>
+        <source>club, or country code (JPN, FRA, ...)</source>
+        <translation>Verein oder Ländercode (JPN, FRA, ...)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Aka name</source>
+        <translation>Name Aka</translation>
+    </message>
+    <message>
+        <source>Aka club/country</source>
+        <translation>Verein/Land Aka</translation>
+    </message>
+    <message>
+        <source>Ao name</source>
+        <translation>Name Ao</translation>
+    </message>
+    <message>
+        <source>Ao club/country</source>
+        <translation>Verein/Land Ao</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the names on both windows and load the category&apos;s time into the match time entries</source>
+        <translation>Namen in beiden Fenstern zeigen und die Zeit der Kategorie als Kampfzeit übernehmen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Auslosung</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Import draw...</source>
+        <translation>Auslosung importieren...</translation>
+    </message>
+    <message>
+        <source>Load selected bout</source>
+        <translation>Gewählte Begegnung laden</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Nächste Begegnung</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Match time</source>
+        <translation>Kampfzeit</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>The category whose time the program loads when it starts</source>
+        <translation>Die Kategorie, deren Zeit beim Start geladen wird</translation>
+    </message>
+    <message>
+        <source>At start-up:</source>
+        <translation>Beim Start:</translation>
+    </message>
+    <message>
+        <source>Import draw</source>
+        <translation>Auslosung importieren</translation>
+    </message>
+    <message>
+        <source>Draw (*.csv *.txt)</source>
+        <translation>Auslosung (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>none (1:30)</source>
+        <translation>keine (1:30)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>The draw was not loaded:
+</source>
+        <translation>Die Auslosung wurde nicht geladen:
+</translation>
+    </message>
+</context>
+<context>
+    <name>HallMat</name>
+    <message>
+        <source>Hall (MQTT)...</source>
+        <translation>Halle (MQTT)...</translation>
+    </message>
+    <message>
+        <source>Hall: offline</source>
+        <translation>Halle: offline</translation>
+    </message>
+    <message>
+        <source>The hall broker %1:%2 is not reached; the match goes on, and everything is sent once it is.</source>
+        <translation>Der Broker der Halle %1:%2 ist nicht erreichbar; der Kampf geht weiter, alles wird gesendet, sobald er es ist.</translation>
+    </message>
+</context>
+<context>
+    <name>HallSettingsDialog</name>
+    <message>
+        <source>Hall (MQTT)</source>
+        <translation>Halle (MQTT)</translation>
+    </message>
+    <message>
+        <source>empty: not published</source>
+        <translation>leer: nicht veröffentlichen</translation>
+    </message>
+    <message>
+        <source>empty: the system&apos;s authorities</source>
+        <translation>leer: die Zertifikate des Systems</translation>
+    </message>
+    <message>
+        <source>Every mat of an event publishes its state to one MQTT broker; the hall page shows them all.</source>
+        <translation>Jede Matte einer Veranstaltung sendet ihren Stand an einen MQTT-Broker; die Hallenseite zeigt alle.</translation>
+    </message>
+    <message>
+        <source>Broker host</source>
+        <translation>Broker-Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>CA file</source>
+        <translation>CA-Datei</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Veranstaltung</translation>
+    </message>
+</context>
+<context>
+    <name>JournalControls</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Match log...</source>
+        <translation>Kampfprotokoll...</translation>
+    </message>
+    <message>
+        <source>Export results...</source>
+        <translation>Ergebnisse exportieren...</translation>
+    </message>
+    <message>
+        <source>Restore interrupted match</source>
+        <translation>Unterbrochenen Kampf wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>%1 wiederholen</translation>
+    </message>
+    <message>
+        <source>Journal off: %1</source>
+        <translation>Protokoll aus: %1</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Kampf</translation>
+    </message>
+    <message>
+        <source>Match (journal off)</source>
+        <translation>Kampf (Protokoll aus)</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>LiveView</name>
+    <message>
+        <source>Live view in a browser</source>
+        <translation>Live-Ansicht im Browser</translation>
+    </message>
+</context>
+<context>
+    <name>MatchLogWindow</name>
+    <message>
+        <source>Interrupted match restored</source>
+        <translation>Unterbrochener Kampf wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Match log</source>
+        <translation>Kampfprotokoll</translation>
+    </message>
+    <message>
+        <source>Match time</source>
+        <translation>Kampfzeit</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Stand</translation>
+    </message>
+</context>
+<context>
     <name>Overfrm</name>
     <message>
         <source>Version %1</source>
@@ -29,6 +285,88 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutEditor</name>
+    <message>
+        <source>Change keyboard shortcuts</source>
+        <translation>Tastenkürzel ändern</translation>
+    </message>
+    <message>
+        <source>Actions and their keys</source>
+        <translation>Aktionen und ihre Tasten</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Click a key field and press the new key. S always starts and stops the clock. A key taken from another action leaves it without one.</source>
+        <translation>Ein Tastenfeld anklicken und die neue Taste drücken. S startet und stoppt immer die Uhr. Eine Taste, die einer anderen Aktion genommen wird, lässt diese ohne Taste.</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Key for %1</source>
+        <translation>Taste für %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutSheet</name>
+    <message>
+        <source>%1: keyboard shortcuts</source>
+        <translation>%1: Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Keys and their actions</source>
+        <translation>Tasten und ihre Aktionen</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Change keys...</source>
+        <translation>Tasten ändern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save keyboard shortcuts</source>
+        <translation>Tastenkürzel speichern</translation>
     </message>
 </context>
 <context>
@@ -244,6 +582,262 @@
     <message>
         <source> only full numbers allowed !</source>
         <translation> nur ganze Zahlen erlaubt !</translation>
+    </message>
+    <message>
+        <source>Bout...</source>
+        <translation>Begegnung...</translation>
+    </message>
+    <message>
+        <source>Names, categories and the draw</source>
+        <translation>Namen, Kategorien und Auslosung</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Nächste Begegnung</translation>
+    </message>
+    <message>
+        <source>Load the next bout of the draw and reset the match</source>
+        <translation>Nächste Begegnung der Auslosung laden und den Kampf zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>Hantei: Aka wins</source>
+        <translation>Hantei: Aka gewinnt</translation>
+    </message>
+    <message>
+        <source>Level at time-up: the judges give the bout to Aka</source>
+        <translation>Gleichstand bei Zeitende: die Kampfrichter geben die Begegnung Aka</translation>
+    </message>
+    <message>
+        <source>Hantei: Ao wins</source>
+        <translation>Hantei: Ao gewinnt</translation>
+    </message>
+    <message>
+        <source>Level at time-up: the judges give the bout to Ao</source>
+        <translation>Gleichstand bei Zeitende: die Kampfrichter geben die Begegnung Ao</translation>
+    </message>
+    <message>
+        <source>Hikiwake (draw)</source>
+        <translation>Hikiwake (unentschieden)</translation>
+    </message>
+    <message>
+        <source>Level at time-up: the bout is a draw</source>
+        <translation>Gleichstand bei Zeitende: die Begegnung ist unentschieden</translation>
+    </message>
+    <message>
+        <source>Ippon, 3 points</source>
+        <translation>Ippon, 3 Punkte</translation>
+    </message>
+    <message>
+        <source>Waza-ari, 2 points</source>
+        <translation>Waza-ari, 2 Punkte</translation>
+    </message>
+    <message>
+        <source>Yuko, 1 point</source>
+        <translation>Yuko, 1 Punkt</translation>
+    </message>
+    <message>
+        <source>minus 1 point</source>
+        <translation>minus 1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 penalty %2, category %3</source>
+        <translation>%1 Strafe %2, Kategorie %3</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Start or stop the clock</source>
+        <translation>Uhr starten oder stoppen</translation>
+    </message>
+    <message>
+        <source>Start the clock</source>
+        <translation>Uhr starten</translation>
+    </message>
+    <message>
+        <source>Stop the clock</source>
+        <translation>Uhr stoppen</translation>
+    </message>
+    <message>
+        <source>Clock one second up</source>
+        <translation>Uhr eine Sekunde vor</translation>
+    </message>
+    <message>
+        <source>Clock one second down</source>
+        <translation>Uhr eine Sekunde zurück</translation>
+    </message>
+    <message>
+        <source>Start the KO timer</source>
+        <translation>KO-Uhr starten</translation>
+    </message>
+    <message>
+        <source>Stop the KO timer</source>
+        <translation>KO-Uhr stoppen</translation>
+    </message>
+    <message>
+        <source>Start scoreboard</source>
+        <translation>Anzeigetafel starten</translation>
+    </message>
+    <message>
+        <source>Close scoreboard</source>
+        <translation>Anzeigetafel schließen</translation>
+    </message>
+    <message>
+        <source>Set the field number</source>
+        <translation>Feldnummer setzen</translation>
+    </message>
+    <message>
+        <source>Open or close setup</source>
+        <translation>Einstellungen öffnen oder schließen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo (second key)</source>
+        <translation>Wiederholen (zweite Taste)</translation>
+    </message>
+    <message>
+        <source>Bout window</source>
+        <translation>Begegnungsfenster</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Larger view</source>
+        <translation>Größere Ansicht</translation>
+    </message>
+    <message>
+        <source>Smaller view</source>
+        <translation>Kleinere Ansicht</translation>
+    </message>
+    <message>
+        <source>Close the program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Play the end of match sound</source>
+        <translation>Endsignal abspielen</translation>
+    </message>
+    <message>
+        <source>Play the warning sound</source>
+        <translation>Warnsignal abspielen</translation>
+    </message>
+    <message>
+        <source>Choose the end of match sound file</source>
+        <translation>Tondatei für das Ende wählen</translation>
+    </message>
+    <message>
+        <source>Choose the warning sound file</source>
+        <translation>Tondatei für die Warnung wählen</translation>
+    </message>
+    <message>
+        <source>Save the setup</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Mirror the control window</source>
+        <translation>Steuerfenster spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror the scoreboard</source>
+        <translation>Anzeigetafel spiegeln</translation>
+    </message>
+    <message>
+        <source>Match time, minutes</source>
+        <translation>Kampfzeit, Minuten</translation>
+    </message>
+    <message>
+        <source>Match time, seconds</source>
+        <translation>Kampfzeit, Sekunden</translation>
+    </message>
+    <message>
+        <source>End of match sound file</source>
+        <translation>Tondatei Ende</translation>
+    </message>
+    <message>
+        <source>Warning sound file</source>
+        <translation>Tondatei Warnung</translation>
+    </message>
+    <message>
+        <source>Winning point gap</source>
+        <translation>Siegabstand in Punkten</translation>
+    </message>
+    <message>
+        <source>Scoreboard horizontal scale</source>
+        <translation>Anzeigetafel, waagerechte Skala</translation>
+    </message>
+    <message>
+        <source>Scoreboard vertical scale</source>
+        <translation>Anzeigetafel, senkrechte Skala</translation>
+    </message>
+    <message>
+        <source>Scoreboard font scale</source>
+        <translation>Anzeigetafel, Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Opened scoreboard width</source>
+        <translation>Breite der geöffneten Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Opened scoreboard height</source>
+        <translation>Höhe der geöffneten Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Ao score</source>
+        <translation>Punkte Ao</translation>
+    </message>
+    <message>
+        <source>Aka score</source>
+        <translation>Punkte Aka</translation>
+    </message>
+    <message>
+        <source>Clock minutes</source>
+        <translation>Uhr Minuten</translation>
+    </message>
+    <message>
+        <source>Clock tens of seconds</source>
+        <translation>Uhr Zehnersekunden</translation>
+    </message>
+    <message>
+        <source>Clock seconds</source>
+        <translation>Uhr Sekunden</translation>
+    </message>
+    <message>
+        <source>KO timer count</source>
+        <translation>KO-Uhr Zählung</translation>
+    </message>
+    <message>
+        <source>Change keyboard shortcuts...</source>
+        <translation>Tastenkürzel ändern...</translation>
+    </message>
+    <message>
+        <source>View size</source>
+        <translation>Ansichtsgröße</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kleiner</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,262 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BoutWindow</name>
+    <message>
+        <source>Bout</source>
+        <translation>Encuentro</translation>
+    </message>
+    <message>
+        <source>On the mat</source>
+        <translation>En el tapiz</translation>
+    </message>
+    <message>
+        <source>club, or country code (JPN, FRA, ...)</source>
+        <translation>club o código de país (JPN, FRA, ...)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Aka name</source>
+        <translation>Nombre Aka</translation>
+    </message>
+    <message>
+        <source>Aka club/country</source>
+        <translation>Club/país Aka</translation>
+    </message>
+    <message>
+        <source>Ao name</source>
+        <translation>Nombre Ao</translation>
+    </message>
+    <message>
+        <source>Ao club/country</source>
+        <translation>Club/país Ao</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Show the names on both windows and load the category&apos;s time into the match time entries</source>
+        <translation>Mostrar los nombres en ambas ventanas y cargar el tiempo de la categoría</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Sorteo</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Import draw...</source>
+        <translation>Importar sorteo...</translation>
+    </message>
+    <message>
+        <source>Load selected bout</source>
+        <translation>Cargar el encuentro elegido</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Siguiente encuentro</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>Match time</source>
+        <translation>Tiempo de combate</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>The category whose time the program loads when it starts</source>
+        <translation>La categoría cuyo tiempo se carga al iniciar</translation>
+    </message>
+    <message>
+        <source>At start-up:</source>
+        <translation>Al iniciar:</translation>
+    </message>
+    <message>
+        <source>Import draw</source>
+        <translation>Importar sorteo</translation>
+    </message>
+    <message>
+        <source>Draw (*.csv *.txt)</source>
+        <translation>Sorteo (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>none (1:30)</source>
+        <translation>ninguna (1:30)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>The draw was not loaded:
+</source>
+        <translation>El sorteo no se cargó:
+</translation>
+    </message>
+</context>
+<context>
+    <name>HallMat</name>
+    <message>
+        <source>Hall (MQTT)...</source>
+        <translation>Pabellón (MQTT)...</translation>
+    </message>
+    <message>
+        <source>Hall: offline</source>
+        <translation>Pabellón: sin conexión</translation>
+    </message>
+    <message>
+        <source>The hall broker %1:%2 is not reached; the match goes on, and everything is sent once it is.</source>
+        <translation>El broker del pabellón %1:%2 no responde; el combate sigue y todo se enviará en cuanto responda.</translation>
+    </message>
+</context>
+<context>
+    <name>HallSettingsDialog</name>
+    <message>
+        <source>Hall (MQTT)</source>
+        <translation>Pabellón (MQTT)</translation>
+    </message>
+    <message>
+        <source>empty: not published</source>
+        <translation>vacío: no se publica</translation>
+    </message>
+    <message>
+        <source>empty: the system&apos;s authorities</source>
+        <translation>vacío: las autoridades del sistema</translation>
+    </message>
+    <message>
+        <source>Every mat of an event publishes its state to one MQTT broker; the hall page shows them all.</source>
+        <translation>Cada tapiz de un evento publica su estado en un broker MQTT; la página del pabellón los muestra todos.</translation>
+    </message>
+    <message>
+        <source>Broker host</source>
+        <translation>Host del broker</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>CA file</source>
+        <translation>Archivo CA</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+</context>
+<context>
+    <name>JournalControls</name>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Match log...</source>
+        <translation>Registro del combate...</translation>
+    </message>
+    <message>
+        <source>Export results...</source>
+        <translation>Exportar resultados...</translation>
+    </message>
+    <message>
+        <source>Restore interrupted match</source>
+        <translation>Recuperar el combate interrumpido</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer %1</translation>
+    </message>
+    <message>
+        <source>Journal off: %1</source>
+        <translation>Registro desactivado: %1</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Combate</translation>
+    </message>
+    <message>
+        <source>Match (journal off)</source>
+        <translation>Combate (registro desactivado)</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Exportar resultados</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>LiveView</name>
+    <message>
+        <source>Live view in a browser</source>
+        <translation>Vista en directo en un navegador</translation>
+    </message>
+</context>
+<context>
+    <name>MatchLogWindow</name>
+    <message>
+        <source>Interrupted match restored</source>
+        <translation>Combate interrumpido recuperado</translation>
+    </message>
+    <message>
+        <source>Match log</source>
+        <translation>Registro del combate</translation>
+    </message>
+    <message>
+        <source>Match time</source>
+        <translation>Tiempo de combate</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Lado</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Marcador</translation>
+    </message>
+</context>
+<context>
     <name>Overfrm</name>
     <message>
         <source>Version %1</source>
@@ -29,6 +285,88 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutEditor</name>
+    <message>
+        <source>Change keyboard shortcuts</source>
+        <translation>Cambiar los atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Actions and their keys</source>
+        <translation>Acciones y sus teclas</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Click a key field and press the new key. S always starts and stops the clock. A key taken from another action leaves it without one.</source>
+        <translation>Haga clic en un campo de tecla y pulse la nueva tecla. S siempre inicia y detiene el reloj. Una tecla tomada de otra acción la deja sin tecla.</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Key for %1</source>
+        <translation>Tecla para %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutSheet</name>
+    <message>
+        <source>%1: keyboard shortcuts</source>
+        <translation>%1: atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Keys and their actions</source>
+        <translation>Teclas y sus acciones</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Guardar como PDF...</translation>
+    </message>
+    <message>
+        <source>Change keys...</source>
+        <translation>Cambiar teclas...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save keyboard shortcuts</source>
+        <translation>Guardar los atajos de teclado</translation>
     </message>
 </context>
 <context>
@@ -244,6 +582,262 @@
     <message>
         <source> only full numbers allowed !</source>
         <translation> ¡solo se permiten números enteros!</translation>
+    </message>
+    <message>
+        <source>Bout...</source>
+        <translation>Encuentro...</translation>
+    </message>
+    <message>
+        <source>Names, categories and the draw</source>
+        <translation>Nombres, categorías y sorteo</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Siguiente encuentro</translation>
+    </message>
+    <message>
+        <source>Load the next bout of the draw and reset the match</source>
+        <translation>Cargar el siguiente encuentro del sorteo y reiniciar el combate</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Decisión</translation>
+    </message>
+    <message>
+        <source>Hantei: Aka wins</source>
+        <translation>Hantei: gana Aka</translation>
+    </message>
+    <message>
+        <source>Level at time-up: the judges give the bout to Aka</source>
+        <translation>Empate al final del tiempo: los jueces dan el encuentro a Aka</translation>
+    </message>
+    <message>
+        <source>Hantei: Ao wins</source>
+        <translation>Hantei: gana Ao</translation>
+    </message>
+    <message>
+        <source>Level at time-up: the judges give the bout to Ao</source>
+        <translation>Empate al final del tiempo: los jueces dan el encuentro a Ao</translation>
+    </message>
+    <message>
+        <source>Hikiwake (draw)</source>
+        <translation>Hikiwake (empate)</translation>
+    </message>
+    <message>
+        <source>Level at time-up: the bout is a draw</source>
+        <translation>Empate al final del tiempo: el encuentro queda empatado</translation>
+    </message>
+    <message>
+        <source>Ippon, 3 points</source>
+        <translation>Ippon, 3 puntos</translation>
+    </message>
+    <message>
+        <source>Waza-ari, 2 points</source>
+        <translation>Waza-ari, 2 puntos</translation>
+    </message>
+    <message>
+        <source>Yuko, 1 point</source>
+        <translation>Yuko, 1 punto</translation>
+    </message>
+    <message>
+        <source>minus 1 point</source>
+        <translation>menos 1 punto</translation>
+    </message>
+    <message>
+        <source>%1 penalty %2, category %3</source>
+        <translation>%1 penalización %2, categoría %3</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>Start or stop the clock</source>
+        <translation>Iniciar o detener el reloj</translation>
+    </message>
+    <message>
+        <source>Start the clock</source>
+        <translation>Iniciar el reloj</translation>
+    </message>
+    <message>
+        <source>Stop the clock</source>
+        <translation>Detener el reloj</translation>
+    </message>
+    <message>
+        <source>Clock one second up</source>
+        <translation>Reloj un segundo más</translation>
+    </message>
+    <message>
+        <source>Clock one second down</source>
+        <translation>Reloj un segundo menos</translation>
+    </message>
+    <message>
+        <source>Start the KO timer</source>
+        <translation>Iniciar el reloj KO</translation>
+    </message>
+    <message>
+        <source>Stop the KO timer</source>
+        <translation>Detener el reloj KO</translation>
+    </message>
+    <message>
+        <source>Start scoreboard</source>
+        <translation>Abrir el marcador</translation>
+    </message>
+    <message>
+        <source>Close scoreboard</source>
+        <translation>Cerrar el marcador</translation>
+    </message>
+    <message>
+        <source>Set the field number</source>
+        <translation>Fijar el número de área</translation>
+    </message>
+    <message>
+        <source>Open or close setup</source>
+        <translation>Abrir o cerrar la configuración</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo (second key)</source>
+        <translation>Rehacer (segunda tecla)</translation>
+    </message>
+    <message>
+        <source>Bout window</source>
+        <translation>Ventana de encuentros</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Larger view</source>
+        <translation>Vista más grande</translation>
+    </message>
+    <message>
+        <source>Smaller view</source>
+        <translation>Vista más pequeña</translation>
+    </message>
+    <message>
+        <source>Close the program</source>
+        <translation>Cerrar el programa</translation>
+    </message>
+    <message>
+        <source>Play the end of match sound</source>
+        <translation>Reproducir el sonido de fin</translation>
+    </message>
+    <message>
+        <source>Play the warning sound</source>
+        <translation>Reproducir el sonido de aviso</translation>
+    </message>
+    <message>
+        <source>Choose the end of match sound file</source>
+        <translation>Elegir el sonido de fin</translation>
+    </message>
+    <message>
+        <source>Choose the warning sound file</source>
+        <translation>Elegir el sonido de aviso</translation>
+    </message>
+    <message>
+        <source>Save the setup</source>
+        <translation>Guardar la configuración</translation>
+    </message>
+    <message>
+        <source>Mirror the control window</source>
+        <translation>Reflejar la ventana de control</translation>
+    </message>
+    <message>
+        <source>Mirror the scoreboard</source>
+        <translation>Reflejar el marcador</translation>
+    </message>
+    <message>
+        <source>Match time, minutes</source>
+        <translation>Tiempo de combate, minutos</translation>
+    </message>
+    <message>
+        <source>Match time, seconds</source>
+        <translation>Tiempo de combate, segundos</translation>
+    </message>
+    <message>
+        <source>End of match sound file</source>
+        <translation>Sonido de fin</translation>
+    </message>
+    <message>
+        <source>Warning sound file</source>
+        <translation>Sonido de aviso</translation>
+    </message>
+    <message>
+        <source>Winning point gap</source>
+        <translation>Diferencia de puntos para ganar</translation>
+    </message>
+    <message>
+        <source>Scoreboard horizontal scale</source>
+        <translation>Escala horizontal del marcador</translation>
+    </message>
+    <message>
+        <source>Scoreboard vertical scale</source>
+        <translation>Escala vertical del marcador</translation>
+    </message>
+    <message>
+        <source>Scoreboard font scale</source>
+        <translation>Escala de letra del marcador</translation>
+    </message>
+    <message>
+        <source>Opened scoreboard width</source>
+        <translation>Ancho del marcador abierto</translation>
+    </message>
+    <message>
+        <source>Opened scoreboard height</source>
+        <translation>Alto del marcador abierto</translation>
+    </message>
+    <message>
+        <source>Ao score</source>
+        <translation>Puntos Ao</translation>
+    </message>
+    <message>
+        <source>Aka score</source>
+        <translation>Puntos Aka</translation>
+    </message>
+    <message>
+        <source>Clock minutes</source>
+        <translation>Reloj minutos</translation>
+    </message>
+    <message>
+        <source>Clock tens of seconds</source>
+        <translation>Reloj decenas de segundos</translation>
+    </message>
+    <message>
+        <source>Clock seconds</source>
+        <translation>Reloj segundos</translation>
+    </message>
+    <message>
+        <source>KO timer count</source>
+        <translation>Cuenta del reloj KO</translation>
+    </message>
+    <message>
+        <source>Change keyboard shortcuts...</source>
+        <translation>Cambiar los atajos de teclado...</translation>
+    </message>
+    <message>
+        <source>View size</source>
+        <translation>Tamaño de vista</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Más grande</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Más pequeño</translation>
     </message>
 </context>
 <context>

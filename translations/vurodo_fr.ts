@@ -2,6 +2,262 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BoutWindow</name>
+    <message>
+        <source>Bout</source>
+        <translation>Rencontre</translation>
+    </message>
+    <message>
+        <source>On the mat</source>
+        <translation>Sur le tapis</translation>
+    </message>
+    <message>
+        <source>club, or country code (JPN, FRA, ...)</source>
+        <translation>club ou code pays (JPN, FRA, ...)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Aka name</source>
+        <translation>Nom Aka</translation>
+    </message>
+    <message>
+        <source>Aka club/country</source>
+        <translation>Club/pays Aka</translation>
+    </message>
+    <message>
+        <source>Ao name</source>
+        <translation>Nom Ao</translation>
+    </message>
+    <message>
+        <source>Ao club/country</source>
+        <translation>Club/pays Ao</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Show the names on both windows and load the category&apos;s time into the match time entries</source>
+        <translation>Afficher les noms dans les deux fenêtres et reprendre la durée de la catégorie</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Tirage</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Import draw...</source>
+        <translation>Importer le tirage...</translation>
+    </message>
+    <message>
+        <source>Load selected bout</source>
+        <translation>Charger la rencontre choisie</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Rencontre suivante</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>Match time</source>
+        <translation>Temps de combat</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>The category whose time the program loads when it starts</source>
+        <translation>La catégorie dont la durée est chargée au démarrage</translation>
+    </message>
+    <message>
+        <source>At start-up:</source>
+        <translation>Au démarrage :</translation>
+    </message>
+    <message>
+        <source>Import draw</source>
+        <translation>Importer le tirage</translation>
+    </message>
+    <message>
+        <source>Draw (*.csv *.txt)</source>
+        <translation>Tirage (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>none (1:30)</source>
+        <translation>aucune (1:30)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>The draw was not loaded:
+</source>
+        <translation>Le tirage n&apos;a pas été chargé :
+</translation>
+    </message>
+</context>
+<context>
+    <name>HallMat</name>
+    <message>
+        <source>Hall (MQTT)...</source>
+        <translation>Salle (MQTT)...</translation>
+    </message>
+    <message>
+        <source>Hall: offline</source>
+        <translation>Salle : hors ligne</translation>
+    </message>
+    <message>
+        <source>The hall broker %1:%2 is not reached; the match goes on, and everything is sent once it is.</source>
+        <translation>Le broker de la salle %1:%2 est injoignable ; le combat continue et tout sera envoyé dès qu&apos;il le sera.</translation>
+    </message>
+</context>
+<context>
+    <name>HallSettingsDialog</name>
+    <message>
+        <source>Hall (MQTT)</source>
+        <translation>Salle (MQTT)</translation>
+    </message>
+    <message>
+        <source>empty: not published</source>
+        <translation>vide : pas de publication</translation>
+    </message>
+    <message>
+        <source>empty: the system&apos;s authorities</source>
+        <translation>vide : les autorités du système</translation>
+    </message>
+    <message>
+        <source>Every mat of an event publishes its state to one MQTT broker; the hall page shows them all.</source>
+        <translation>Chaque tapis d&apos;un événement publie son état sur un broker MQTT ; la page de la salle les montre tous.</translation>
+    </message>
+    <message>
+        <source>Broker host</source>
+        <translation>Hôte du broker</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>CA file</source>
+        <translation>Fichier CA</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+</context>
+<context>
+    <name>JournalControls</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Match log...</source>
+        <translation>Journal du combat...</translation>
+    </message>
+    <message>
+        <source>Export results...</source>
+        <translation>Exporter les résultats...</translation>
+    </message>
+    <message>
+        <source>Restore interrupted match</source>
+        <translation>Reprendre le combat interrompu</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir %1</translation>
+    </message>
+    <message>
+        <source>Journal off: %1</source>
+        <translation>Journal arrêté : %1</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Combat</translation>
+    </message>
+    <message>
+        <source>Match (journal off)</source>
+        <translation>Combat (journal arrêté)</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Exporter les résultats</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>LiveView</name>
+    <message>
+        <source>Live view in a browser</source>
+        <translation>Vue en direct dans un navigateur</translation>
+    </message>
+</context>
+<context>
+    <name>MatchLogWindow</name>
+    <message>
+        <source>Interrupted match restored</source>
+        <translation>Combat interrompu repris</translation>
+    </message>
+    <message>
+        <source>Match log</source>
+        <translation>Journal du combat</translation>
+    </message>
+    <message>
+        <source>Match time</source>
+        <translation>Temps de combat</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Côté</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
     <name>Overfrm</name>
     <message>
         <source>Version %1</source>
@@ -21,7 +277,7 @@
     </message>
     <message>
         <source>Tavor Vurodo is provided as is, without warranty of any kind, express or implied. The makers accept no liability for any loss or damage arising from its use. The table official remains responsible for the score and the time of every match.</source>
-        <translation>Tavor Vurodo est fourni tel quel, sans garantie d'aucune sorte, expresse ou implicite. Les auteurs déclinent toute responsabilité pour toute perte ou tout dommage résultant de son utilisation. L'officiel de table reste responsable du score et du temps de chaque combat.</translation>
+        <translation>Tavor Vurodo est fourni tel quel, sans garantie d&apos;aucune sorte, expresse ou implicite. Les auteurs déclinent toute responsabilité pour toute perte ou tout dommage résultant de son utilisation. L&apos;officiel de table reste responsable du score et du temps de chaque combat.</translation>
     </message>
 </context>
 <context>
@@ -29,6 +285,88 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutEditor</name>
+    <message>
+        <source>Change keyboard shortcuts</source>
+        <translation>Modifier les raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Actions and their keys</source>
+        <translation>Actions et leurs touches</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Click a key field and press the new key. S always starts and stops the clock. A key taken from another action leaves it without one.</source>
+        <translation>Cliquez sur un champ de touche et appuyez sur la nouvelle touche. S démarre et arrête toujours le chrono. Une touche prise à une autre action la laisse sans touche.</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Key for %1</source>
+        <translation>Touche pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutSheet</name>
+    <message>
+        <source>%1: keyboard shortcuts</source>
+        <translation>%1 : raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Keys and their actions</source>
+        <translation>Touches et leurs actions</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>Change keys...</source>
+        <translation>Modifier les touches...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save keyboard shortcuts</source>
+        <translation>Enregistrer les raccourcis clavier</translation>
     </message>
 </context>
 <context>
@@ -47,7 +385,7 @@
     </message>
     <message>
         <source>Error saving</source>
-        <translation>Erreur d'enregistrement</translation>
+        <translation>Erreur d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -111,7 +449,7 @@
     </message>
     <message>
         <source>Field number</source>
-        <translation>Numéro d'aire</translation>
+        <translation>Numéro d&apos;aire</translation>
     </message>
     <message>
         <source>Set</source>
@@ -227,11 +565,11 @@
     </message>
     <message>
         <source>Warning signal: tone</source>
-        <translation>Signal d'alerte : bip</translation>
+        <translation>Signal d&apos;alerte : bip</translation>
     </message>
     <message>
         <source>The warning sound file cannot be used; the built-in tone sounds instead.</source>
-        <translation>Le fichier son d'alerte est inutilisable ; le bip intégré retentit à la place.</translation>
+        <translation>Le fichier son d&apos;alerte est inutilisable ; le bip intégré retentit à la place.</translation>
     </message>
     <message>
         <source>S key off</source>
@@ -239,11 +577,267 @@
     </message>
     <message>
         <source>The S key does not start or stop the clock while the setup row is open.</source>
-        <translation>La touche S ne démarre ni n'arrête le chrono tant que la ligne des réglages est ouverte.</translation>
+        <translation>La touche S ne démarre ni n&apos;arrête le chrono tant que la ligne des réglages est ouverte.</translation>
     </message>
     <message>
         <source> only full numbers allowed !</source>
         <translation> seuls les nombres entiers sont permis !</translation>
+    </message>
+    <message>
+        <source>Bout...</source>
+        <translation>Rencontre...</translation>
+    </message>
+    <message>
+        <source>Names, categories and the draw</source>
+        <translation>Noms, catégories et tirage</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Rencontre suivante</translation>
+    </message>
+    <message>
+        <source>Load the next bout of the draw and reset the match</source>
+        <translation>Charger la rencontre suivante du tirage et remettre le combat à zéro</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+    <message>
+        <source>Hantei: Aka wins</source>
+        <translation>Hantei : Aka gagne</translation>
+    </message>
+    <message>
+        <source>Level at time-up: the judges give the bout to Aka</source>
+        <translation>Égalité à la fin du temps : les juges donnent la rencontre à Aka</translation>
+    </message>
+    <message>
+        <source>Hantei: Ao wins</source>
+        <translation>Hantei : Ao gagne</translation>
+    </message>
+    <message>
+        <source>Level at time-up: the judges give the bout to Ao</source>
+        <translation>Égalité à la fin du temps : les juges donnent la rencontre à Ao</translation>
+    </message>
+    <message>
+        <source>Hikiwake (draw)</source>
+        <translation>Hikiwake (match nul)</translation>
+    </message>
+    <message>
+        <source>Level at time-up: the bout is a draw</source>
+        <translation>Égalité à la fin du temps : match nul</translation>
+    </message>
+    <message>
+        <source>Ippon, 3 points</source>
+        <translation>Ippon, 3 points</translation>
+    </message>
+    <message>
+        <source>Waza-ari, 2 points</source>
+        <translation>Waza-ari, 2 points</translation>
+    </message>
+    <message>
+        <source>Yuko, 1 point</source>
+        <translation>Yuko, 1 point</translation>
+    </message>
+    <message>
+        <source>minus 1 point</source>
+        <translation>moins 1 point</translation>
+    </message>
+    <message>
+        <source>%1 penalty %2, category %3</source>
+        <translation>%1 pénalité %2, catégorie %3</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Chrono</translation>
+    </message>
+    <message>
+        <source>Start or stop the clock</source>
+        <translation>Démarrer ou arrêter le chrono</translation>
+    </message>
+    <message>
+        <source>Start the clock</source>
+        <translation>Démarrer le chrono</translation>
+    </message>
+    <message>
+        <source>Stop the clock</source>
+        <translation>Arrêter le chrono</translation>
+    </message>
+    <message>
+        <source>Clock one second up</source>
+        <translation>Chrono plus une seconde</translation>
+    </message>
+    <message>
+        <source>Clock one second down</source>
+        <translation>Chrono moins une seconde</translation>
+    </message>
+    <message>
+        <source>Start the KO timer</source>
+        <translation>Démarrer le chrono KO</translation>
+    </message>
+    <message>
+        <source>Stop the KO timer</source>
+        <translation>Arrêter le chrono KO</translation>
+    </message>
+    <message>
+        <source>Start scoreboard</source>
+        <translation>Ouvrir le tableau</translation>
+    </message>
+    <message>
+        <source>Close scoreboard</source>
+        <translation>Fermer le tableau</translation>
+    </message>
+    <message>
+        <source>Set the field number</source>
+        <translation>Régler le numéro d&apos;aire</translation>
+    </message>
+    <message>
+        <source>Open or close setup</source>
+        <translation>Ouvrir ou fermer les réglages</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo (second key)</source>
+        <translation>Rétablir (deuxième touche)</translation>
+    </message>
+    <message>
+        <source>Bout window</source>
+        <translation>Fenêtre des rencontres</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Larger view</source>
+        <translation>Affichage plus grand</translation>
+    </message>
+    <message>
+        <source>Smaller view</source>
+        <translation>Affichage plus petit</translation>
+    </message>
+    <message>
+        <source>Close the program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Play the end of match sound</source>
+        <translation>Jouer le son de fin de combat</translation>
+    </message>
+    <message>
+        <source>Play the warning sound</source>
+        <translation>Jouer le son d&apos;avertissement</translation>
+    </message>
+    <message>
+        <source>Choose the end of match sound file</source>
+        <translation>Choisir le son de fin de combat</translation>
+    </message>
+    <message>
+        <source>Choose the warning sound file</source>
+        <translation>Choisir le son d&apos;avertissement</translation>
+    </message>
+    <message>
+        <source>Save the setup</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Mirror the control window</source>
+        <translation>Inverser la fenêtre de commande</translation>
+    </message>
+    <message>
+        <source>Mirror the scoreboard</source>
+        <translation>Inverser le tableau</translation>
+    </message>
+    <message>
+        <source>Match time, minutes</source>
+        <translation>Temps de combat, minutes</translation>
+    </message>
+    <message>
+        <source>Match time, seconds</source>
+        <translation>Temps de combat, secondes</translation>
+    </message>
+    <message>
+        <source>End of match sound file</source>
+        <translation>Son de fin de combat</translation>
+    </message>
+    <message>
+        <source>Warning sound file</source>
+        <translation>Son d&apos;avertissement</translation>
+    </message>
+    <message>
+        <source>Winning point gap</source>
+        <translation>Écart de points gagnant</translation>
+    </message>
+    <message>
+        <source>Scoreboard horizontal scale</source>
+        <translation>Échelle horizontale du tableau</translation>
+    </message>
+    <message>
+        <source>Scoreboard vertical scale</source>
+        <translation>Échelle verticale du tableau</translation>
+    </message>
+    <message>
+        <source>Scoreboard font scale</source>
+        <translation>Échelle du texte du tableau</translation>
+    </message>
+    <message>
+        <source>Opened scoreboard width</source>
+        <translation>Largeur du tableau ouvert</translation>
+    </message>
+    <message>
+        <source>Opened scoreboard height</source>
+        <translation>Hauteur du tableau ouvert</translation>
+    </message>
+    <message>
+        <source>Ao score</source>
+        <translation>Score Ao</translation>
+    </message>
+    <message>
+        <source>Aka score</source>
+        <translation>Score Aka</translation>
+    </message>
+    <message>
+        <source>Clock minutes</source>
+        <translation>Chrono minutes</translation>
+    </message>
+    <message>
+        <source>Clock tens of seconds</source>
+        <translation>Chrono dizaines de secondes</translation>
+    </message>
+    <message>
+        <source>Clock seconds</source>
+        <translation>Chrono secondes</translation>
+    </message>
+    <message>
+        <source>KO timer count</source>
+        <translation>Compte du chrono KO</translation>
+    </message>
+    <message>
+        <source>Change keyboard shortcuts...</source>
+        <translation>Modifier les raccourcis clavier...</translation>
+    </message>
+    <message>
+        <source>View size</source>
+        <translation>Taille d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Plus grand</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Plus petit</translation>
     </message>
 </context>
 <context>

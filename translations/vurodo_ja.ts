@@ -2,6 +2,262 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>BoutWindow</name>
+    <message>
+        <source>Bout</source>
+        <translation>対戦</translation>
+    </message>
+    <message>
+        <source>On the mat</source>
+        <translation>試合場</translation>
+    </message>
+    <message>
+        <source>club, or country code (JPN, FRA, ...)</source>
+        <translation>クラブまたは国コード (JPN, FRA, ...)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリー</translation>
+    </message>
+    <message>
+        <source>Aka name</source>
+        <translation>Aka 氏名</translation>
+    </message>
+    <message>
+        <source>Aka club/country</source>
+        <translation>Aka クラブ/国</translation>
+    </message>
+    <message>
+        <source>Ao name</source>
+        <translation>Ao 氏名</translation>
+    </message>
+    <message>
+        <source>Ao club/country</source>
+        <translation>Ao クラブ/国</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Show the names on both windows and load the category&apos;s time into the match time entries</source>
+        <translation>両方のウィンドウに氏名を表示し、カテゴリーの時間を試合時間に入れる</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>組み合わせ</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Import draw...</source>
+        <translation>組み合わせを読み込む...</translation>
+    </message>
+    <message>
+        <source>Load selected bout</source>
+        <translation>選択した対戦を読み込む</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>次の対戦</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>カテゴリー一覧</translation>
+    </message>
+    <message>
+        <source>Match time</source>
+        <translation>試合時間</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>The category whose time the program loads when it starts</source>
+        <translation>起動時に時間を読み込むカテゴリー</translation>
+    </message>
+    <message>
+        <source>At start-up:</source>
+        <translation>起動時:</translation>
+    </message>
+    <message>
+        <source>Import draw</source>
+        <translation>組み合わせを読み込む</translation>
+    </message>
+    <message>
+        <source>Draw (*.csv *.txt)</source>
+        <translation>組み合わせ (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>none (1:30)</source>
+        <translation>なし (1:30)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読めません: %2</translation>
+    </message>
+    <message>
+        <source>The draw was not loaded:
+</source>
+        <translation>組み合わせは読み込まれませんでした:
+</translation>
+    </message>
+</context>
+<context>
+    <name>HallMat</name>
+    <message>
+        <source>Hall (MQTT)...</source>
+        <translation>会場 (MQTT)...</translation>
+    </message>
+    <message>
+        <source>Hall: offline</source>
+        <translation>会場: オフライン</translation>
+    </message>
+    <message>
+        <source>The hall broker %1:%2 is not reached; the match goes on, and everything is sent once it is.</source>
+        <translation>会場のブローカー %1:%2 に接続できません。試合は続き、接続後にすべて送信されます。</translation>
+    </message>
+</context>
+<context>
+    <name>HallSettingsDialog</name>
+    <message>
+        <source>Hall (MQTT)</source>
+        <translation>会場 (MQTT)</translation>
+    </message>
+    <message>
+        <source>empty: not published</source>
+        <translation>空欄: 公開しない</translation>
+    </message>
+    <message>
+        <source>empty: the system&apos;s authorities</source>
+        <translation>空欄: システムの認証局</translation>
+    </message>
+    <message>
+        <source>Every mat of an event publishes its state to one MQTT broker; the hall page shows them all.</source>
+        <translation>大会の各試合場は状態を一つの MQTT ブローカーに公開し、会場ページがすべてを表示します。</translation>
+    </message>
+    <message>
+        <source>Broker host</source>
+        <translation>ブローカーのホスト</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>CA file</source>
+        <translation>CA ファイル</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>大会</translation>
+    </message>
+</context>
+<context>
+    <name>JournalControls</name>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Match log...</source>
+        <translation>試合記録...</translation>
+    </message>
+    <message>
+        <source>Export results...</source>
+        <translation>結果を書き出す...</translation>
+    </message>
+    <message>
+        <source>Restore interrupted match</source>
+        <translation>中断した試合を復元</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>%1 をやり直す</translation>
+    </message>
+    <message>
+        <source>Journal off: %1</source>
+        <translation>記録停止: %1</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>試合</translation>
+    </message>
+    <message>
+        <source>Match (journal off)</source>
+        <translation>試合 (記録停止)</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>結果を書き出す</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>LiveView</name>
+    <message>
+        <source>Live view in a browser</source>
+        <translation>ブラウザでライブ表示</translation>
+    </message>
+</context>
+<context>
+    <name>MatchLogWindow</name>
+    <message>
+        <source>Interrupted match restored</source>
+        <translation>中断した試合を復元しました</translation>
+    </message>
+    <message>
+        <source>Match log</source>
+        <translation>試合記録</translation>
+    </message>
+    <message>
+        <source>Match time</source>
+        <translation>試合時間</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>側</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>得点</translation>
+    </message>
+</context>
+<context>
     <name>Overfrm</name>
     <message>
         <source>Version %1</source>
@@ -29,6 +285,88 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutEditor</name>
+    <message>
+        <source>Change keyboard shortcuts</source>
+        <translation>キーボードショートカットの変更</translation>
+    </message>
+    <message>
+        <source>Actions and their keys</source>
+        <translation>操作とキー</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Click a key field and press the new key. S always starts and stops the clock. A key taken from another action leaves it without one.</source>
+        <translation>キー欄をクリックして新しいキーを押してください。S は常に時計を開始・停止します。他の操作から取ったキーはその操作から外れます。</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>既定に戻す</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Key for %1</source>
+        <translation>%1 のキー</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutSheet</name>
+    <message>
+        <source>%1: keyboard shortcuts</source>
+        <translation>%1: キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Keys and their actions</source>
+        <translation>キーと操作</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>印刷...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>PDF で保存...</translation>
+    </message>
+    <message>
+        <source>Change keys...</source>
+        <translation>キーを変更...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Save keyboard shortcuts</source>
+        <translation>キーボードショートカットを保存</translation>
     </message>
 </context>
 <context>
@@ -244,6 +582,262 @@
     <message>
         <source> only full numbers allowed !</source>
         <translation> 整数のみ入力できます！</translation>
+    </message>
+    <message>
+        <source>Bout...</source>
+        <translation>対戦...</translation>
+    </message>
+    <message>
+        <source>Names, categories and the draw</source>
+        <translation>氏名、カテゴリー、組み合わせ</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>次の対戦</translation>
+    </message>
+    <message>
+        <source>Load the next bout of the draw and reset the match</source>
+        <translation>組み合わせの次の対戦を読み込み、試合をリセット</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Hantei: Aka wins</source>
+        <translation>Hantei: Aka の勝ち</translation>
+    </message>
+    <message>
+        <source>Level at time-up: the judges give the bout to Aka</source>
+        <translation>時間切れで同点: 審判が Aka の勝ちとする</translation>
+    </message>
+    <message>
+        <source>Hantei: Ao wins</source>
+        <translation>Hantei: Ao の勝ち</translation>
+    </message>
+    <message>
+        <source>Level at time-up: the judges give the bout to Ao</source>
+        <translation>時間切れで同点: 審判が Ao の勝ちとする</translation>
+    </message>
+    <message>
+        <source>Hikiwake (draw)</source>
+        <translation>Hikiwake (引き分け)</translation>
+    </message>
+    <message>
+        <source>Level at time-up: the bout is a draw</source>
+        <translation>時間切れで同点: 引き分け</translation>
+    </message>
+    <message>
+        <source>Ippon, 3 points</source>
+        <translation>Ippon 3 点</translation>
+    </message>
+    <message>
+        <source>Waza-ari, 2 points</source>
+        <translation>Waza-ari 2 点</translation>
+    </message>
+    <message>
+        <source>Yuko, 1 point</source>
+        <translation>Yuko 1 点</translation>
+    </message>
+    <message>
+        <source>minus 1 point</source>
+        <translation>1 点減点</translation>
+    </message>
+    <message>
+        <source>%1 penalty %2, category %3</source>
+        <translation>%1 反則 %2、カテゴリー %3</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>時計</translation>
+    </message>
+    <message>
+        <source>Start or stop the clock</source>
+        <translation>時計の開始/停止</translation>
+    </message>
+    <message>
+        <source>Start the clock</source>
+        <translation>時計を開始</translation>
+    </message>
+    <message>
+        <source>Stop the clock</source>
+        <translation>時計を停止</translation>
+    </message>
+    <message>
+        <source>Clock one second up</source>
+        <translation>時計を 1 秒増やす</translation>
+    </message>
+    <message>
+        <source>Clock one second down</source>
+        <translation>時計を 1 秒減らす</translation>
+    </message>
+    <message>
+        <source>Start the KO timer</source>
+        <translation>KO タイマーを開始</translation>
+    </message>
+    <message>
+        <source>Stop the KO timer</source>
+        <translation>KO タイマーを停止</translation>
+    </message>
+    <message>
+        <source>Start scoreboard</source>
+        <translation>スコアボードを開始</translation>
+    </message>
+    <message>
+        <source>Close scoreboard</source>
+        <translation>スコアボードを閉じる</translation>
+    </message>
+    <message>
+        <source>Set the field number</source>
+        <translation>コート番号を設定</translation>
+    </message>
+    <message>
+        <source>Open or close setup</source>
+        <translation>設定を開く/閉じる</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Redo (second key)</source>
+        <translation>やり直す (第 2 キー)</translation>
+    </message>
+    <message>
+        <source>Bout window</source>
+        <translation>対戦ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Larger view</source>
+        <translation>拡大表示</translation>
+    </message>
+    <message>
+        <source>Smaller view</source>
+        <translation>縮小表示</translation>
+    </message>
+    <message>
+        <source>Close the program</source>
+        <translation>プログラムを終了</translation>
+    </message>
+    <message>
+        <source>Play the end of match sound</source>
+        <translation>終了音を再生</translation>
+    </message>
+    <message>
+        <source>Play the warning sound</source>
+        <translation>警告音を再生</translation>
+    </message>
+    <message>
+        <source>Choose the end of match sound file</source>
+        <translation>終了音のファイルを選択</translation>
+    </message>
+    <message>
+        <source>Choose the warning sound file</source>
+        <translation>警告音のファイルを選択</translation>
+    </message>
+    <message>
+        <source>Save the setup</source>
+        <translation>設定を保存</translation>
+    </message>
+    <message>
+        <source>Mirror the control window</source>
+        <translation>操作ウィンドウを左右反転</translation>
+    </message>
+    <message>
+        <source>Mirror the scoreboard</source>
+        <translation>スコアボードを左右反転</translation>
+    </message>
+    <message>
+        <source>Match time, minutes</source>
+        <translation>試合時間 (分)</translation>
+    </message>
+    <message>
+        <source>Match time, seconds</source>
+        <translation>試合時間 (秒)</translation>
+    </message>
+    <message>
+        <source>End of match sound file</source>
+        <translation>終了音のファイル</translation>
+    </message>
+    <message>
+        <source>Warning sound file</source>
+        <translation>警告音のファイル</translation>
+    </message>
+    <message>
+        <source>Winning point gap</source>
+        <translation>勝利点差</translation>
+    </message>
+    <message>
+        <source>Scoreboard horizontal scale</source>
+        <translation>スコアボードの横倍率</translation>
+    </message>
+    <message>
+        <source>Scoreboard vertical scale</source>
+        <translation>スコアボードの縦倍率</translation>
+    </message>
+    <message>
+        <source>Scoreboard font scale</source>
+        <translation>スコアボードの文字倍率</translation>
+    </message>
+    <message>
+        <source>Opened scoreboard width</source>
+        <translation>開いたスコアボードの幅</translation>
+    </message>
+    <message>
+        <source>Opened scoreboard height</source>
+        <translation>開いたスコアボードの高さ</translation>
+    </message>
+    <message>
+        <source>Ao score</source>
+        <translation>Ao 得点</translation>
+    </message>
+    <message>
+        <source>Aka score</source>
+        <translation>Aka 得点</translation>
+    </message>
+    <message>
+        <source>Clock minutes</source>
+        <translation>時計 (分)</translation>
+    </message>
+    <message>
+        <source>Clock tens of seconds</source>
+        <translation>時計 (10 秒単位)</translation>
+    </message>
+    <message>
+        <source>Clock seconds</source>
+        <translation>時計 (秒)</translation>
+    </message>
+    <message>
+        <source>KO timer count</source>
+        <translation>KO タイマーのカウント</translation>
+    </message>
+    <message>
+        <source>Change keyboard shortcuts...</source>
+        <translation>キーボードショートカットの変更...</translation>
+    </message>
+    <message>
+        <source>View size</source>
+        <translation>表示サイズ</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>縮小</translation>
     </message>
 </context>
 <context>

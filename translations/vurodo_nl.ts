@@ -2,6 +2,262 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>BoutWindow</name>
+    <message>
+        <source>Bout</source>
+        <translation>Partij</translation>
+    </message>
+    <message>
+        <source>On the mat</source>
+        <translation>Op de mat</translation>
+    </message>
+    <message>
+        <source>club, or country code (JPN, FRA, ...)</source>
+        <translation>club of landcode (JPN, FRA, ...)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Aka name</source>
+        <translation>Naam Aka</translation>
+    </message>
+    <message>
+        <source>Aka club/country</source>
+        <translation>Club/land Aka</translation>
+    </message>
+    <message>
+        <source>Ao name</source>
+        <translation>Naam Ao</translation>
+    </message>
+    <message>
+        <source>Ao club/country</source>
+        <translation>Club/land Ao</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Show the names on both windows and load the category&apos;s time into the match time entries</source>
+        <translation>Toon de namen in beide vensters en zet de tijd van de categorie in de wedstrijdtijd</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Loting</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Uitslag</translation>
+    </message>
+    <message>
+        <source>Import draw...</source>
+        <translation>Loting importeren...</translation>
+    </message>
+    <message>
+        <source>Load selected bout</source>
+        <translation>Gekozen partij laden</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Volgende partij</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorieën</translation>
+    </message>
+    <message>
+        <source>Match time</source>
+        <translation>Wedstrijdtijd</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>The category whose time the program loads when it starts</source>
+        <translation>De categorie waarvan de tijd bij het starten wordt geladen</translation>
+    </message>
+    <message>
+        <source>At start-up:</source>
+        <translation>Bij het starten:</translation>
+    </message>
+    <message>
+        <source>Import draw</source>
+        <translation>Loting importeren</translation>
+    </message>
+    <message>
+        <source>Draw (*.csv *.txt)</source>
+        <translation>Loting (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>none (1:30)</source>
+        <translation>geen (1:30)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>The draw was not loaded:
+</source>
+        <translation>De loting is niet geladen:
+</translation>
+    </message>
+</context>
+<context>
+    <name>HallMat</name>
+    <message>
+        <source>Hall (MQTT)...</source>
+        <translation>Hal (MQTT)...</translation>
+    </message>
+    <message>
+        <source>Hall: offline</source>
+        <translation>Hal: offline</translation>
+    </message>
+    <message>
+        <source>The hall broker %1:%2 is not reached; the match goes on, and everything is sent once it is.</source>
+        <translation>De broker van de hal %1:%2 is niet bereikbaar; de wedstrijd gaat door en alles wordt verstuurd zodra hij dat is.</translation>
+    </message>
+</context>
+<context>
+    <name>HallSettingsDialog</name>
+    <message>
+        <source>Hall (MQTT)</source>
+        <translation>Hal (MQTT)</translation>
+    </message>
+    <message>
+        <source>empty: not published</source>
+        <translation>leeg: niet publiceren</translation>
+    </message>
+    <message>
+        <source>empty: the system&apos;s authorities</source>
+        <translation>leeg: de certificaten van het systeem</translation>
+    </message>
+    <message>
+        <source>Every mat of an event publishes its state to one MQTT broker; the hall page shows them all.</source>
+        <translation>Elke mat van een toernooi publiceert zijn stand naar één MQTT-broker; de halpagina toont ze allemaal.</translation>
+    </message>
+    <message>
+        <source>Broker host</source>
+        <translation>Broker-host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>CA file</source>
+        <translation>CA-bestand</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Toernooi</translation>
+    </message>
+</context>
+<context>
+    <name>JournalControls</name>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Match log...</source>
+        <translation>Wedstrijdlog...</translation>
+    </message>
+    <message>
+        <source>Export results...</source>
+        <translation>Uitslagen exporteren...</translation>
+    </message>
+    <message>
+        <source>Restore interrupted match</source>
+        <translation>Onderbroken wedstrijd herstellen</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>%1 opnieuw</translation>
+    </message>
+    <message>
+        <source>Journal off: %1</source>
+        <translation>Logboek uit: %1</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Wedstrijd</translation>
+    </message>
+    <message>
+        <source>Match (journal off)</source>
+        <translation>Wedstrijd (logboek uit)</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Uitslagen exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>LiveView</name>
+    <message>
+        <source>Live view in a browser</source>
+        <translation>Live weergave in een browser</translation>
+    </message>
+</context>
+<context>
+    <name>MatchLogWindow</name>
+    <message>
+        <source>Interrupted match restored</source>
+        <translation>Onderbroken wedstrijd hersteld</translation>
+    </message>
+    <message>
+        <source>Match log</source>
+        <translation>Wedstrijdlog</translation>
+    </message>
+    <message>
+        <source>Match time</source>
+        <translation>Wedstrijdtijd</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Handeling</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Kant</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Stand</translation>
+    </message>
+</context>
+<context>
     <name>Overfrm</name>
     <message>
         <source>Version %1</source>
@@ -29,6 +285,88 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutEditor</name>
+    <message>
+        <source>Change keyboard shortcuts</source>
+        <translation>Sneltoetsen wijzigen</translation>
+    </message>
+    <message>
+        <source>Actions and their keys</source>
+        <translation>Handelingen en hun toetsen</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Handeling</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Toets</translation>
+    </message>
+    <message>
+        <source>Click a key field and press the new key. S always starts and stops the clock. A key taken from another action leaves it without one.</source>
+        <translation>Klik op een toetsveld en druk de nieuwe toets. S start en stopt altijd de klok. Een toets die van een andere handeling wordt genomen, laat die zonder toets.</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Standaardwaarden herstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Key for %1</source>
+        <translation>Toets voor %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutSheet</name>
+    <message>
+        <source>%1: keyboard shortcuts</source>
+        <translation>%1: sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Keys and their actions</source>
+        <translation>Toetsen en hun handelingen</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Toets</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Handeling</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groep</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Afdrukken...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Opslaan als PDF...</translation>
+    </message>
+    <message>
+        <source>Change keys...</source>
+        <translation>Toetsen wijzigen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Save keyboard shortcuts</source>
+        <translation>Sneltoetsen opslaan</translation>
     </message>
 </context>
 <context>
@@ -244,6 +582,262 @@
     <message>
         <source> only full numbers allowed !</source>
         <translation> alleen hele getallen toegestaan !</translation>
+    </message>
+    <message>
+        <source>Bout...</source>
+        <translation>Partij...</translation>
+    </message>
+    <message>
+        <source>Names, categories and the draw</source>
+        <translation>Namen, categorieën en de loting</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Volgende partij</translation>
+    </message>
+    <message>
+        <source>Load the next bout of the draw and reset the match</source>
+        <translation>Laad de volgende partij van de loting en zet de wedstrijd terug</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Beslissing</translation>
+    </message>
+    <message>
+        <source>Hantei: Aka wins</source>
+        <translation>Hantei: Aka wint</translation>
+    </message>
+    <message>
+        <source>Level at time-up: the judges give the bout to Aka</source>
+        <translation>Gelijk bij tijd: de scheidsrechters geven de partij aan Aka</translation>
+    </message>
+    <message>
+        <source>Hantei: Ao wins</source>
+        <translation>Hantei: Ao wint</translation>
+    </message>
+    <message>
+        <source>Level at time-up: the judges give the bout to Ao</source>
+        <translation>Gelijk bij tijd: de scheidsrechters geven de partij aan Ao</translation>
+    </message>
+    <message>
+        <source>Hikiwake (draw)</source>
+        <translation>Hikiwake (gelijkspel)</translation>
+    </message>
+    <message>
+        <source>Level at time-up: the bout is a draw</source>
+        <translation>Gelijk bij tijd: de partij is gelijkspel</translation>
+    </message>
+    <message>
+        <source>Ippon, 3 points</source>
+        <translation>Ippon, 3 punten</translation>
+    </message>
+    <message>
+        <source>Waza-ari, 2 points</source>
+        <translation>Waza-ari, 2 punten</translation>
+    </message>
+    <message>
+        <source>Yuko, 1 point</source>
+        <translation>Yuko, 1 punt</translation>
+    </message>
+    <message>
+        <source>minus 1 point</source>
+        <translation>min 1 punt</translation>
+    </message>
+    <message>
+        <source>%1 penalty %2, category %3</source>
+        <translation>%1 straf %2, categorie %3</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Klok</translation>
+    </message>
+    <message>
+        <source>Start or stop the clock</source>
+        <translation>Klok starten of stoppen</translation>
+    </message>
+    <message>
+        <source>Start the clock</source>
+        <translation>Klok starten</translation>
+    </message>
+    <message>
+        <source>Stop the clock</source>
+        <translation>Klok stoppen</translation>
+    </message>
+    <message>
+        <source>Clock one second up</source>
+        <translation>Klok een seconde omhoog</translation>
+    </message>
+    <message>
+        <source>Clock one second down</source>
+        <translation>Klok een seconde omlaag</translation>
+    </message>
+    <message>
+        <source>Start the KO timer</source>
+        <translation>KO-timer starten</translation>
+    </message>
+    <message>
+        <source>Stop the KO timer</source>
+        <translation>KO-timer stoppen</translation>
+    </message>
+    <message>
+        <source>Start scoreboard</source>
+        <translation>Scorebord starten</translation>
+    </message>
+    <message>
+        <source>Close scoreboard</source>
+        <translation>Scorebord sluiten</translation>
+    </message>
+    <message>
+        <source>Set the field number</source>
+        <translation>Veldnummer instellen</translation>
+    </message>
+    <message>
+        <source>Open or close setup</source>
+        <translation>Instellingen openen of sluiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Redo (second key)</source>
+        <translation>Opnieuw (tweede toets)</translation>
+    </message>
+    <message>
+        <source>Bout window</source>
+        <translation>Partijvenster</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Venster</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Larger view</source>
+        <translation>Grotere weergave</translation>
+    </message>
+    <message>
+        <source>Smaller view</source>
+        <translation>Kleinere weergave</translation>
+    </message>
+    <message>
+        <source>Close the program</source>
+        <translation>Programma sluiten</translation>
+    </message>
+    <message>
+        <source>Play the end of match sound</source>
+        <translation>Eindsignaal afspelen</translation>
+    </message>
+    <message>
+        <source>Play the warning sound</source>
+        <translation>Waarschuwingssignaal afspelen</translation>
+    </message>
+    <message>
+        <source>Choose the end of match sound file</source>
+        <translation>Geluidsbestand voor het einde kiezen</translation>
+    </message>
+    <message>
+        <source>Choose the warning sound file</source>
+        <translation>Waarschuwingsgeluid kiezen</translation>
+    </message>
+    <message>
+        <source>Save the setup</source>
+        <translation>Instellingen opslaan</translation>
+    </message>
+    <message>
+        <source>Mirror the control window</source>
+        <translation>Bedieningsvenster spiegelen</translation>
+    </message>
+    <message>
+        <source>Mirror the scoreboard</source>
+        <translation>Scorebord spiegelen</translation>
+    </message>
+    <message>
+        <source>Match time, minutes</source>
+        <translation>Wedstrijdtijd, minuten</translation>
+    </message>
+    <message>
+        <source>Match time, seconds</source>
+        <translation>Wedstrijdtijd, seconden</translation>
+    </message>
+    <message>
+        <source>End of match sound file</source>
+        <translation>Geluidsbestand einde</translation>
+    </message>
+    <message>
+        <source>Warning sound file</source>
+        <translation>Geluidsbestand waarschuwing</translation>
+    </message>
+    <message>
+        <source>Winning point gap</source>
+        <translation>Winnend puntenverschil</translation>
+    </message>
+    <message>
+        <source>Scoreboard horizontal scale</source>
+        <translation>Scorebord horizontale schaal</translation>
+    </message>
+    <message>
+        <source>Scoreboard vertical scale</source>
+        <translation>Scorebord verticale schaal</translation>
+    </message>
+    <message>
+        <source>Scoreboard font scale</source>
+        <translation>Scorebord lettergrootte</translation>
+    </message>
+    <message>
+        <source>Opened scoreboard width</source>
+        <translation>Breedte geopend scorebord</translation>
+    </message>
+    <message>
+        <source>Opened scoreboard height</source>
+        <translation>Hoogte geopend scorebord</translation>
+    </message>
+    <message>
+        <source>Ao score</source>
+        <translation>Score Ao</translation>
+    </message>
+    <message>
+        <source>Aka score</source>
+        <translation>Score Aka</translation>
+    </message>
+    <message>
+        <source>Clock minutes</source>
+        <translation>Klok minuten</translation>
+    </message>
+    <message>
+        <source>Clock tens of seconds</source>
+        <translation>Klok tientallen seconden</translation>
+    </message>
+    <message>
+        <source>Clock seconds</source>
+        <translation>Klok seconden</translation>
+    </message>
+    <message>
+        <source>KO timer count</source>
+        <translation>KO-timer stand</translation>
+    </message>
+    <message>
+        <source>Change keyboard shortcuts...</source>
+        <translation>Sneltoetsen wijzigen...</translation>
+    </message>
+    <message>
+        <source>View size</source>
+        <translation>Weergavegrootte</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Groter</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kleiner</translation>
     </message>
 </context>
 <context>

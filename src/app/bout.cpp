@@ -47,11 +47,11 @@ void Vurodo::buildBoutActions()
         a->setToolTip(tip + QStringLiteral(" (") + a->shortcut().toString(QKeySequence::NativeText) + u')');
         return a;
     };
-    boutAction = item("boutWindow", QStringLiteral("Bout..."), QStringLiteral("bout.window"),
-                      QStringLiteral("Names, categories and the draw"));
-    nextBoutAction = item("nextBout", QStringLiteral("Next bout"), QStringLiteral("bout.next"),
-                          QStringLiteral("Load the next bout of the draw and reset the match"));
-    QMenu *decisionMenu = menu->addMenu(QStringLiteral("Decision"));
+    boutAction = item("boutWindow", tr("Bout..."), QStringLiteral("bout.window"),
+                      tr("Names, categories and the draw"));
+    nextBoutAction = item("nextBout", tr("Next bout"), QStringLiteral("bout.next"),
+                          tr("Load the next bout of the draw and reset the match"));
+    QMenu *decisionMenu = menu->addMenu(tr("Decision"));
     decisionMenu->setObjectName(QStringLiteral("decisionMenu"));
     auto decisionItem = [&](const char *name, const QString &caption, const QString &keyId,
                             const QString &tip) {
@@ -60,15 +60,12 @@ void Vurodo::buildBoutActions()
         decisionMenu->addAction(a);
         return a;
     };
-    hanteiAkaAction =
-        decisionItem("hanteiAka", QStringLiteral("Hantei: Aka wins"), QStringLiteral("decision.hanteiAka"),
-                     QStringLiteral("Level at time-up: the judges give the bout to Aka"));
-    hanteiAoAction =
-        decisionItem("hanteiAo", QStringLiteral("Hantei: Ao wins"), QStringLiteral("decision.hanteiAo"),
-                     QStringLiteral("Level at time-up: the judges give the bout to Ao"));
-    hikiwakeAction =
-        decisionItem("hikiwake", QStringLiteral("Hikiwake (draw)"), QStringLiteral("decision.hikiwake"),
-                     QStringLiteral("Level at time-up: the bout is a draw"));
+    hanteiAkaAction = decisionItem("hanteiAka", tr("Hantei: Aka wins"), QStringLiteral("decision.hanteiAka"),
+                                   tr("Level at time-up: the judges give the bout to Aka"));
+    hanteiAoAction = decisionItem("hanteiAo", tr("Hantei: Ao wins"), QStringLiteral("decision.hanteiAo"),
+                                  tr("Level at time-up: the judges give the bout to Ao"));
+    hikiwakeAction = decisionItem("hikiwake", tr("Hikiwake (draw)"), QStringLiteral("decision.hikiwake"),
+                                  tr("Level at time-up: the bout is a draw"));
     menu->setToolTipsVisible(true);
     decisionMenu->setToolTipsVisible(true);
 

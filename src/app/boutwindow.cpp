@@ -46,11 +46,11 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
     : QWidget(&control, Qt::Tool), control_(control), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("boutWindow"));
-    setWindowTitle(QStringLiteral("Bout"));
+    setWindowTitle(tr("Bout"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto *layout = new QVBoxLayout(this);
 
-    auto *bout = new QGroupBox(QStringLiteral("On the mat"), this);
+    auto *bout = new QGroupBox(tr("On the mat"), this);
     auto *form = new QFormLayout(bout);
     boutNumber = lineEdit("boutNumber", bout);
     categoryChoice = new QComboBox(bout);
@@ -60,30 +60,29 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
     aoName = lineEdit("aoName", bout);
     aoClub = lineEdit("aoClub", bout);
     for (QLineEdit *club : {akaClub, aoClub})
-        club->setPlaceholderText(QStringLiteral("club, or country code (JPN, FRA, ...)"));
-    form->addRow(QStringLiteral("Bout"), boutNumber);
-    form->addRow(QStringLiteral("Category"), categoryChoice);
-    form->addRow(QStringLiteral("Aka name"), akaName);
-    form->addRow(QStringLiteral("Aka club/country"), akaClub);
-    form->addRow(QStringLiteral("Ao name"), aoName);
-    form->addRow(QStringLiteral("Ao club/country"), aoClub);
+        club->setPlaceholderText(tr("club, or country code (JPN, FRA, ...)"));
+    form->addRow(tr("Bout"), boutNumber);
+    form->addRow(tr("Category"), categoryChoice);
+    form->addRow(tr("Aka name"), akaName);
+    form->addRow(tr("Aka club/country"), akaClub);
+    form->addRow(tr("Ao name"), aoName);
+    form->addRow(tr("Ao club/country"), aoClub);
     auto *nameButtons = new QHBoxLayout;
-    applyNames = pushButton("applyNames", QStringLiteral("Show"), bout);
-    applyNames->setToolTip(QStringLiteral("Show the names on both windows and load the category's time "
-                                          "into the match time entries"));
-    clearNames = pushButton("clearNames", QStringLiteral("Clear"), bout);
+    applyNames = pushButton("applyNames", tr("Show"), bout);
+    applyNames->setToolTip(tr("Show the names on both windows and load the category's time "
+                              "into the match time entries"));
+    clearNames = pushButton("clearNames", tr("Clear"), bout);
     nameButtons->addWidget(applyNames);
     nameButtons->addWidget(clearNames);
     form->addRow(nameButtons);
     layout->addWidget(bout);
 
-    auto *drawBox = new QGroupBox(QStringLiteral("Draw"), this);
+    auto *drawBox = new QGroupBox(tr("Draw"), this);
     auto *drawLayout = new QVBoxLayout(drawBox);
     drawList = new QTableWidget(0, 5, drawBox);
     drawList->setObjectName(QStringLiteral("drawList"));
-    drawList->setHorizontalHeaderLabels({QStringLiteral("Bout"), QStringLiteral("Category"),
-                                         QStringLiteral("Aka"), QStringLiteral("Ao"),
-                                         QStringLiteral("Result")});
+    drawList->setHorizontalHeaderLabels(
+        {tr("Bout"), tr("Category"), QStringLiteral("Aka"), QStringLiteral("Ao"), tr("Result")});
     drawList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     drawList->setSelectionBehavior(QAbstractItemView::SelectRows);
     drawList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -94,9 +93,9 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
     drawErrors->setStyleSheet(QStringLiteral("QLabel { color: #C00000; }"));
     drawErrors->setVisible(false);
     auto *drawButtons = new QHBoxLayout;
-    importButton = pushButton("importDraw", QStringLiteral("Import draw..."), drawBox);
-    loadButton = pushButton("loadBout", QStringLiteral("Load selected bout"), drawBox);
-    nextButton = pushButton("nextBoutButton", QStringLiteral("Next bout"), drawBox);
+    importButton = pushButton("importDraw", tr("Import draw..."), drawBox);
+    loadButton = pushButton("loadBout", tr("Load selected bout"), drawBox);
+    nextButton = pushButton("nextBoutButton", tr("Next bout"), drawBox);
     nextButton->setToolTip(control_.nextBoutAction->toolTip());
     for (QPushButton *b : {importButton, loadButton, nextButton})
         drawButtons->addWidget(b);
@@ -105,21 +104,21 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
     drawLayout->addLayout(drawButtons);
     layout->addWidget(drawBox, 1);
 
-    auto *catBox = new QGroupBox(QStringLiteral("Categories"), this);
+    auto *catBox = new QGroupBox(tr("Categories"), this);
     auto *catLayout = new QVBoxLayout(catBox);
     categoryTable = new QTableWidget(0, 2, catBox);
     categoryTable->setObjectName(QStringLiteral("categoryTable"));
-    categoryTable->setHorizontalHeaderLabels({QStringLiteral("Category"), QStringLiteral("Match time")});
+    categoryTable->setHorizontalHeaderLabels({tr("Category"), tr("Match time")});
     categoryTable->horizontalHeader()->setStretchLastSection(true);
     auto *catButtons = new QHBoxLayout;
-    addCategory = pushButton("addCategory", QStringLiteral("Add"), catBox);
-    removeCategory = pushButton("removeCategory", QStringLiteral("Remove"), catBox);
+    addCategory = pushButton("addCategory", tr("Add"), catBox);
+    removeCategory = pushButton("removeCategory", tr("Remove"), catBox);
     startCategory = new QComboBox(catBox);
     startCategory->setObjectName(QStringLiteral("startCategory"));
-    startCategory->setToolTip(QStringLiteral("The category whose time the program loads when it starts"));
+    startCategory->setToolTip(tr("The category whose time the program loads when it starts"));
     catButtons->addWidget(addCategory);
     catButtons->addWidget(removeCategory);
-    catButtons->addWidget(new QLabel(QStringLiteral("At start-up:"), catBox));
+    catButtons->addWidget(new QLabel(tr("At start-up:"), catBox));
     catButtons->addWidget(startCategory, 1);
     catLayout->addWidget(categoryTable);
     catLayout->addLayout(catButtons);
@@ -135,8 +134,8 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
     connect(importButton, &QPushButton::clicked, this, [this] {
         if (!dialogs_)
             return;
-        const std::optional<QString> path = dialogs_->openFile(this, QStringLiteral("Import draw"), {},
-                                                               QStringLiteral("Draw (*.csv *.txt)"), {});
+        const std::optional<QString> path =
+            dialogs_->openFile(this, tr("Import draw"), {}, tr("Draw (*.csv *.txt)"), {});
         if (path)
             importDraw(*path);
     });
@@ -253,7 +252,7 @@ void BoutWindow::showCategories()
     categoryChoice->clear();
     categoryChoice->addItem(QString());
     startCategory->clear();
-    startCategory->addItem(QStringLiteral("none (1:30)"));
+    startCategory->addItem(tr("none (1:30)"));
     for (int r = 0; r < list.size(); ++r) {
         categoryTable->setItem(r, 0, new QTableWidgetItem(list.at(r).name));
         categoryTable->setItem(r, 1, new QTableWidgetItem(categories::timeText(list.at(r).seconds)));
@@ -296,7 +295,7 @@ void BoutWindow::importDraw(const QString &path)
         DrawFile file;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
-            file.errors << QStringLiteral("cannot read %1: %2").arg(path, f.errorString());
+            file.errors << tr("cannot read %1: %2").arg(path, f.errorString());
         else
             file = draw::parse(f.readAll());
         // Back on the window's thread, where the window may have gone.
@@ -316,7 +315,7 @@ void BoutWindow::drawRead(const DrawFile &file)
 {
     importButton->setEnabled(true);
     if (!file.ok()) {
-        drawErrors->setText(QStringLiteral("The draw was not loaded:\n") + file.errors.join(u'\n'));
+        drawErrors->setText(tr("The draw was not loaded:\n") + file.errors.join(u'\n'));
         drawErrors->setVisible(true);
         emit drawImported(false);
         return;

@@ -95,9 +95,8 @@ void Vurodo::buildShortcuts()
         MyButton *pointButtons[4] = {aka ? Command6 : SanbonB, aka ? Command8 : NihonB,
                                      aka ? Command7 : IpponB, aka ? Command10 : Command9};
         const char *pointIds[4] = {"ippon", "wazaari", "yuko", "minus"};
-        const QString pointNames[4] = {QStringLiteral("Ippon, 3 points"),
-                                       QStringLiteral("Waza-ari, 2 points"), QStringLiteral("Yuko, 1 point"),
-                                       QStringLiteral("minus 1 point")};
+        const QString pointNames[4] = {tr("Ippon, 3 points"), tr("Waza-ari, 2 points"), tr("Yuko, 1 point"),
+                                       tr("minus 1 point")};
         for (int i = 0; i < 4; ++i) {
             const QByteArray id = side.toLower().toLatin1() + '.' + pointIds[i];
             onButton(id.constData(), side, pointButtons[i], side + u' ' + pointNames[i], k.points[i]);
@@ -109,9 +108,7 @@ void Vurodo::buildShortcuts()
                 const QByteArray id = side.toLower().toLatin1() + ".penalty" +
                                       QByteArray::number(category + 1) + '.' + penaltyStepName(ps).toLatin1();
                 onButton(id.constData(), side, box,
-                         QStringLiteral("%1 penalty %2, category %3")
-                             .arg(side, penaltyStepName(ps))
-                             .arg(category + 1),
+                         tr("%1 penalty %2, category %3").arg(side, penaltyStepName(ps)).arg(category + 1),
                          k.penalties[category][step]);
             }
         }
@@ -119,57 +116,54 @@ void Vurodo::buildShortcuts()
         onButton(id.constData(), side, senshuBox(k.side), side + QStringLiteral(" Senshu"), k.senshu);
     }
 
-    const QString clock = QStringLiteral("Clock");
+    const QString clock = tr("Clock");
     // Start and Stop take turns in one place; the key presses the one shown.
-    s.add(QStringLiteral("clock.startStop"), clock, QStringLiteral("Start or stop the clock"), Qt::Key_Space,
+    s.add(QStringLiteral("clock.startStop"), clock, tr("Start or stop the clock"), Qt::Key_Space,
           [this, click] { return click(Command4->isHidden() ? Command3 : Command4)(); });
-    controlNames_.append({Command3, QStringLiteral("clock.startStop"), QStringLiteral("Start the clock")});
-    controlNames_.append({Command4, QStringLiteral("clock.startStop"), QStringLiteral("Stop the clock")});
-    onButton("clock.up", clock, tijdu, QStringLiteral("Clock one second up"), Qt::Key_Up);
-    onButton("clock.down", clock, tijdd, QStringLiteral("Clock one second down"), Qt::Key_Down);
-    onButton("clock.reset", clock, Command5, QStringLiteral("Reset time"), Qt::Key_F2);
-    onButton("clock.extra", clock, Command17, QStringLiteral("Extra time"), Qt::Key_F3);
-    onButton("clock.sixty", clock, Command16, QStringLiteral("60 seconds"), Qt::Key_F4);
-    onButton("ko.start", clock, Command11, QStringLiteral("Start the KO timer"), Qt::Key_F5);
-    onButton("ko.stop", clock, Command15, QStringLiteral("Stop the KO timer"), Qt::Key_F6);
+    controlNames_.append({Command3, QStringLiteral("clock.startStop"), tr("Start the clock")});
+    controlNames_.append({Command4, QStringLiteral("clock.startStop"), tr("Stop the clock")});
+    onButton("clock.up", clock, tijdu, tr("Clock one second up"), Qt::Key_Up);
+    onButton("clock.down", clock, tijdd, tr("Clock one second down"), Qt::Key_Down);
+    onButton("clock.reset", clock, Command5, tr("Reset time"), Qt::Key_F2);
+    onButton("clock.extra", clock, Command17, tr("Extra time"), Qt::Key_F3);
+    onButton("clock.sixty", clock, Command16, tr("60 seconds"), Qt::Key_F4);
+    onButton("ko.start", clock, Command11, tr("Start the KO timer"), Qt::Key_F5);
+    onButton("ko.stop", clock, Command15, tr("Stop the KO timer"), Qt::Key_F6);
 
-    const QString match = QStringLiteral("Match");
-    onButton("board.open", match, command1, QStringLiteral("Start scoreboard"), Qt::Key_F7);
-    onButton("board.close", match, Command2, QStringLiteral("Close scoreboard"), Qt::Key_F8);
-    onButton("field.set", match, Command12, QStringLiteral("Set the field number"), Qt::Key_F9);
-    onButton("setup", match, MyButton1, QStringLiteral("Open or close setup"), Qt::Key_F10);
+    const QString match = tr("Match");
+    onButton("board.open", match, command1, tr("Start scoreboard"), Qt::Key_F7);
+    onButton("board.close", match, Command2, tr("Close scoreboard"), Qt::Key_F8);
+    onButton("field.set", match, Command12, tr("Set the field number"), Qt::Key_F9);
+    onButton("setup", match, MyButton1, tr("Open or close setup"), Qt::Key_F10);
     // A modifier, so that a stray key cannot clear a match.
-    onButton("match.reset", match, Command13, QStringLiteral("Reset match"),
-             QKeySequence(Qt::CTRL | Qt::Key_R));
-    s.addAction(QStringLiteral("match.undo"), match, QStringLiteral("Undo"),
-                QKeySequence(Qt::CTRL | Qt::Key_Z));
-    s.addAction(QStringLiteral("match.redo"), match, QStringLiteral("Redo"),
+    onButton("match.reset", match, Command13, tr("Reset match"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    s.addAction(QStringLiteral("match.undo"), match, tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    s.addAction(QStringLiteral("match.redo"), match, tr("Redo"),
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    s.addAction(QStringLiteral("match.redoAgain"), match, QStringLiteral("Redo (second key)"),
+    s.addAction(QStringLiteral("match.redoAgain"), match, tr("Redo (second key)"),
                 QKeySequence(Qt::CTRL | Qt::Key_Y));
-    s.addAction(QStringLiteral("bout.window"), match, QStringLiteral("Bout window"),
-                QKeySequence(Qt::CTRL | Qt::Key_B));
-    s.addAction(QStringLiteral("bout.next"), match, QStringLiteral("Next bout"),
+    s.addAction(QStringLiteral("bout.window"), match, tr("Bout window"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    s.addAction(QStringLiteral("bout.next"), match, tr("Next bout"),
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    s.addAction(QStringLiteral("decision.hanteiAka"), match, QStringLiteral("Hantei: Aka wins"),
+    s.addAction(QStringLiteral("decision.hanteiAka"), match, tr("Hantei: Aka wins"),
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-    s.addAction(QStringLiteral("decision.hanteiAo"), match, QStringLiteral("Hantei: Ao wins"),
+    s.addAction(QStringLiteral("decision.hanteiAo"), match, tr("Hantei: Ao wins"),
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
-    s.addAction(QStringLiteral("decision.hikiwake"), match, QStringLiteral("Hikiwake (draw)"),
+    s.addAction(QStringLiteral("decision.hikiwake"), match, tr("Hikiwake (draw)"),
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
 
-    const QString window = QStringLiteral("Window");
-    s.add(QStringLiteral("help.shortcuts"), window, QStringLiteral("Keyboard shortcuts"), Qt::Key_F1, [this] {
+    const QString window = tr("Window");
+    s.add(QStringLiteral("help.shortcuts"), window, tr("Keyboard shortcuts"), Qt::Key_F1, [this] {
         showShortcutSheet();
         return true;
     });
-    s.add(QStringLiteral("view.larger"), window, QStringLiteral("Larger view"),
-          QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] {
+    s.add(QStringLiteral("view.larger"), window, tr("Larger view"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+          [this] {
               setViewSize(viewsize::larger(viewSize()));
               return true;
           });
-    s.add(QStringLiteral("view.smaller"), window, QStringLiteral("Smaller view"),
-          QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] {
+    s.add(QStringLiteral("view.smaller"), window, tr("Smaller view"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+          [this] {
               setViewSize(viewsize::smaller(viewSize()));
               return true;
           });
@@ -187,34 +181,34 @@ void Vurodo::buildShortcuts()
         QWidget *control;
         const char *name;
     } others[] = {
-        {Command14, "Close the program"},
-        {MyButton2, "Play the end of match sound"},
-        {MyButton3, "Play the warning sound"},
-        {MyButton4, "Choose the end of match sound file"},
-        {MyButton5, "Choose the warning sound file"},
-        {MyButton7, "Save the setup"},
-        {Check[17], "Mirror the control window"},
-        {Check[18], "Mirror the scoreboard"},
-        {Text5, "Match time, minutes"},
-        {Text6, "Match time, seconds"},
-        {Text1, "Field number"},
-        {eindwav, "End of match sound file"},
-        {waarwav, "Warning sound file"},
-        {kumscore, "Winning point gap"},
-        {hsch, "Scoreboard horizontal scale"},
-        {vsch, "Scoreboard vertical scale"},
-        {fsch, "Scoreboard font scale"},
-        {sbtxt, "Opened scoreboard width"},
-        {shtxt, "Opened scoreboard height"},
-        {scb, "Ao score"},
-        {scr, "Aka score"},
-        {Label1, "Clock minutes"},
-        {Label2, "Clock tens of seconds"},
-        {Label7, "Clock seconds"},
-        {Label20, "KO timer count"},
+        {Command14, QT_TR_NOOP("Close the program")},
+        {MyButton2, QT_TR_NOOP("Play the end of match sound")},
+        {MyButton3, QT_TR_NOOP("Play the warning sound")},
+        {MyButton4, QT_TR_NOOP("Choose the end of match sound file")},
+        {MyButton5, QT_TR_NOOP("Choose the warning sound file")},
+        {MyButton7, QT_TR_NOOP("Save the setup")},
+        {Check[17], QT_TR_NOOP("Mirror the control window")},
+        {Check[18], QT_TR_NOOP("Mirror the scoreboard")},
+        {Text5, QT_TR_NOOP("Match time, minutes")},
+        {Text6, QT_TR_NOOP("Match time, seconds")},
+        {Text1, QT_TR_NOOP("Field number")},
+        {eindwav, QT_TR_NOOP("End of match sound file")},
+        {waarwav, QT_TR_NOOP("Warning sound file")},
+        {kumscore, QT_TR_NOOP("Winning point gap")},
+        {hsch, QT_TR_NOOP("Scoreboard horizontal scale")},
+        {vsch, QT_TR_NOOP("Scoreboard vertical scale")},
+        {fsch, QT_TR_NOOP("Scoreboard font scale")},
+        {sbtxt, QT_TR_NOOP("Opened scoreboard width")},
+        {shtxt, QT_TR_NOOP("Opened scoreboard height")},
+        {scb, QT_TR_NOOP("Ao score")},
+        {scr, QT_TR_NOOP("Aka score")},
+        {Label1, QT_TR_NOOP("Clock minutes")},
+        {Label2, QT_TR_NOOP("Clock tens of seconds")},
+        {Label7, QT_TR_NOOP("Clock seconds")},
+        {Label20, QT_TR_NOOP("KO timer count")},
     };
     for (const auto &o : others)
-        controlNames_.append({o.control, {}, QString::fromLatin1(o.name)});
+        controlNames_.append({o.control, {}, tr(o.name)});
 
     connect(shortcuts_, &Shortcuts::changed, this, &Vurodo::describeControls);
     describeControls();

@@ -14,25 +14,25 @@ ShortcutEditor::ShortcutEditor(Shortcuts &shortcuts, QWidget *parent)
     : QWidget(parent, Qt::Window), shortcuts_(shortcuts)
 {
     setObjectName(QStringLiteral("ShortcutEditor"));
-    setWindowTitle(QStringLiteral("Change keyboard shortcuts"));
+    setWindowTitle(tr("Change keyboard shortcuts"));
 
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("keyTable"));
-    table_->setAccessibleName(QStringLiteral("Actions and their keys"));
+    table_->setAccessibleName(tr("Actions and their keys"));
     table_->setColumnCount(2);
-    table_->setHorizontalHeaderLabels({QStringLiteral("Action"), QStringLiteral("Key")});
+    table_->setHorizontalHeaderLabels({tr("Action"), tr("Key")});
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table_->setColumnWidth(1, 160);
 
-    auto *hint = new QLabel(QStringLiteral("Click a key field and press the new key. S always starts and "
-                                           "stops the clock. A key taken from another action leaves it "
-                                           "without one."),
+    auto *hint = new QLabel(tr("Click a key field and press the new key. S always starts and "
+                               "stops the clock. A key taken from another action leaves it "
+                               "without one."),
                             this);
     hint->setWordWrap(true);
-    auto *resetButton = new QPushButton(QStringLiteral("Reset to defaults"), this);
+    auto *resetButton = new QPushButton(tr("Reset to defaults"), this);
     resetButton->setObjectName(QStringLiteral("resetKeys"));
-    auto *closeButton = new QPushButton(QStringLiteral("Close"), this);
+    auto *closeButton = new QPushButton(tr("Close"), this);
     closeButton->setObjectName(QStringLiteral("closeEditor"));
     connect(resetButton, &QPushButton::clicked, &shortcuts_, &Shortcuts::resetToDefaults);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -76,7 +76,7 @@ void ShortcutEditor::refill()
         if (!edit) {
             edit = new QKeySequenceEdit(table_);
             edit->setObjectName(QStringLiteral("key_") + e.id);
-            edit->setAccessibleName(QStringLiteral("Key for ") + e.title);
+            edit->setAccessibleName(tr("Key for %1").arg(e.title));
             edit->setClearButtonEnabled(true);
             const QString id = e.id;
             connect(edit, &QKeySequenceEdit::editingFinished, this, [this, edit, id] {

@@ -65,7 +65,7 @@ void paintTable(QPainter &p, const QRectF &page, const QList<ShortcutSheet::Row>
     p.setFont(title);
     p.setPen(Qt::black);
     p.drawText(QRectF(page.left(), page.top(), page.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("%1: keyboard shortcuts").arg(Vurodo::title()));
+               QCoreApplication::translate("ShortcutSheet", "%1: keyboard shortcuts").arg(Vurodo::title()));
 
     // The widest key and the widest action decide the font and the key
     // column.
@@ -121,27 +121,26 @@ ShortcutSheet::ShortcutSheet(Shortcuts &shortcuts, QWidget *parent)
     : QWidget(parent, Qt::Window), shortcuts_(shortcuts)
 {
     setObjectName(QStringLiteral("ShortcutSheet"));
-    setWindowTitle(QStringLiteral("Keyboard shortcuts"));
+    setWindowTitle(tr("Keyboard shortcuts"));
     setAccessibleName(windowTitle());
 
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("shortcutTable"));
-    table_->setAccessibleName(QStringLiteral("Keys and their actions"));
+    table_->setAccessibleName(tr("Keys and their actions"));
     table_->setColumnCount(3);
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Key"), QStringLiteral("Action"), QStringLiteral("Group")});
+    table_->setHorizontalHeaderLabels({tr("Key"), tr("Action"), tr("Group")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
-    auto *printButton = new QPushButton(QStringLiteral("Print..."), this);
+    auto *printButton = new QPushButton(tr("Print..."), this);
     printButton->setObjectName(QStringLiteral("printSheet"));
-    auto *pdfButton = new QPushButton(QStringLiteral("Save as PDF..."), this);
+    auto *pdfButton = new QPushButton(tr("Save as PDF..."), this);
     pdfButton->setObjectName(QStringLiteral("pdfSheet"));
-    auto *editButton = new QPushButton(QStringLiteral("Change keys..."), this);
+    auto *editButton = new QPushButton(tr("Change keys..."), this);
     editButton->setObjectName(QStringLiteral("editKeys"));
-    auto *closeButton = new QPushButton(QStringLiteral("Close"), this);
+    auto *closeButton = new QPushButton(tr("Close"), this);
     closeButton->setObjectName(QStringLiteral("closeSheet"));
     connect(printButton, &QPushButton::clicked, this, &ShortcutSheet::print);
     connect(pdfButton, &QPushButton::clicked, this, &ShortcutSheet::askPdf);
@@ -213,7 +212,7 @@ void ShortcutSheet::print()
 void ShortcutSheet::askPdf()
 {
     const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save keyboard shortcuts"),
+        QFileDialog::getSaveFileName(this, tr("Save keyboard shortcuts"),
                                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
                                          QStringLiteral("/keyboard-shortcuts.pdf"),
                                      QStringLiteral("PDF (*.pdf)"));
@@ -234,7 +233,7 @@ void ShortcutSheet::savePdf(const QString &path)
             pdf.setPageSize(QPageSize(QPageSize::A4));
             pdf.setPageOrientation(QPageLayout::Portrait);
             pdf.setResolution(pdfResolution);
-            pdf.setTitle(QStringLiteral("Keyboard shortcuts"));
+            pdf.setTitle(tr("Keyboard shortcuts"));
             QPainter p;
             if (p.begin(&pdf)) {
                 const QRect area = pdf.pageLayout().paintRectPixels(pdf.resolution());

@@ -18,15 +18,15 @@
 void Vurodo::buildExtraMenu()
 {
     QMenu *menu = matchMenu();
-    QAction *sheet = menu->addAction(QStringLiteral("Keyboard shortcuts"));
+    QAction *sheet = menu->addAction(tr("Keyboard shortcuts"));
     sheet->setObjectName(QStringLiteral("shortcutSheet"));
     connect(sheet, &QAction::triggered, this, &Vurodo::showShortcutSheet);
     shortcuts_->showOn(QStringLiteral("help.shortcuts"), sheet);
-    QAction *edit = menu->addAction(QStringLiteral("Change keyboard shortcuts..."));
+    QAction *edit = menu->addAction(tr("Change keyboard shortcuts..."));
     edit->setObjectName(QStringLiteral("editShortcuts"));
     connect(edit, &QAction::triggered, this, &Vurodo::editShortcuts);
 
-    QMenu *sizes = menu->addMenu(QStringLiteral("View size"));
+    QMenu *sizes = menu->addMenu(tr("View size"));
     sizes->setObjectName(QStringLiteral("viewSizeMenu"));
     viewSizes_ = new QActionGroup(this);
     for (int percent : viewsize::steps) {
@@ -38,11 +38,11 @@ void Vurodo::buildExtraMenu()
         connect(a, &QAction::triggered, this, [this, percent] { setViewSize(percent); });
     }
     sizes->addSeparator();
-    QAction *larger = sizes->addAction(QStringLiteral("Larger"));
+    QAction *larger = sizes->addAction(tr("Larger"));
     larger->setObjectName(QStringLiteral("viewLarger"));
     connect(larger, &QAction::triggered, this, [this] { setViewSize(viewsize::larger(viewSize_)); });
     shortcuts_->showOn(QStringLiteral("view.larger"), larger);
-    QAction *smaller = sizes->addAction(QStringLiteral("Smaller"));
+    QAction *smaller = sizes->addAction(tr("Smaller"));
     smaller->setObjectName(QStringLiteral("viewSmaller"));
     connect(smaller, &QAction::triggered, this, [this] { setViewSize(viewsize::smaller(viewSize_)); });
     shortcuts_->showOn(QStringLiteral("view.smaller"), smaller);

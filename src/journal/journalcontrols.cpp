@@ -25,17 +25,17 @@ JournalControls::JournalControls(Vurodo &window, Journal &journal)
     offItem_ = item("journalOff", {});
     offItem_->setEnabled(false);
     offItem_->setVisible(false);
-    undoItem_ = item("matchUndo", QStringLiteral("Undo"));
-    redoItem_ = item("matchRedo", QStringLiteral("Redo"));
+    undoItem_ = item("matchUndo", tr("Undo"));
+    redoItem_ = item("matchRedo", tr("Redo"));
     // Their keys (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y) come from the operator's
     // key table, which can change them.
     w_.shortcuts().registerAction(QStringLiteral("match.undo"), undoItem_);
     w_.shortcuts().registerAction(QStringLiteral("match.redo"), redoItem_);
     w_.shortcuts().registerAction(QStringLiteral("match.redoAgain"), redoItem_, false);
     menu->addSeparator()->setObjectName(QStringLiteral("matchLine1"));
-    logItem_ = item("matchLog", QStringLiteral("Match log..."));
-    exportItem_ = item("matchExport", QStringLiteral("Export results..."));
-    restoreItem_ = item("matchRestore", QStringLiteral("Restore interrupted match"));
+    logItem_ = item("matchLog", tr("Match log..."));
+    exportItem_ = item("matchExport", tr("Export results..."));
+    restoreItem_ = item("matchRestore", tr("Restore interrupted match"));
     restoreItem_->setEnabled(journal_.interrupted().has_value());
 
     connect(undoItem_, &QAction::triggered, this, &JournalControls::undo);
@@ -101,16 +101,16 @@ void JournalControls::updateItems()
     const UndoHistory::Step *u = history_.nextUndo();
     const UndoHistory::Step *r = history_.nextRedo();
     undoItem_->setEnabled(u != nullptr);
-    undoItem_->setText(u ? QStringLiteral("Undo %1").arg(describe(u->action)) : QStringLiteral("Undo"));
+    undoItem_->setText(u ? tr("Undo %1").arg(describe(u->action)) : tr("Undo"));
     redoItem_->setEnabled(r != nullptr);
-    redoItem_->setText(r ? QStringLiteral("Redo %1").arg(describe(r->action)) : QStringLiteral("Redo"));
+    redoItem_->setText(r ? tr("Redo %1").arg(describe(r->action)) : tr("Redo"));
 }
 
 void JournalControls::showStatus(bool on, const QString &reason)
 {
-    offItem_->setText(QStringLiteral("Journal off: %1").arg(reason));
+    offItem_->setText(tr("Journal off: %1").arg(reason));
     offItem_->setVisible(!on);
-    w_.matchMenu()->setTitle(on ? QStringLiteral("Match") : QStringLiteral("Match (journal off)"));
+    w_.matchMenu()->setTitle(on ? tr("Match") : tr("Match (journal off)"));
 }
 
 void JournalControls::showLog()
@@ -131,8 +131,8 @@ void JournalControls::exportResults()
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString initial =
         QDir(documents).filePath(QStringLiteral("results-%1.csv").arg(day.toString(Qt::ISODate)));
-    const std::optional<QString> csv = dialogs->saveFile(&w_, QStringLiteral("Export results"), initial,
-                                                         QStringLiteral("CSV files (*.csv)"));
+    const std::optional<QString> csv =
+        dialogs->saveFile(&w_, tr("Export results"), initial, tr("CSV files (*.csv)"));
     if (!csv)
         return;
     const QFileInfo info(*csv);

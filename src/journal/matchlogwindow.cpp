@@ -2,6 +2,7 @@
 
 #include "journal/journal.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -18,7 +19,7 @@ QString sideName(const std::optional<Side> &s)
 QString actionText(const JournalRecord &r)
 {
     if (r.kind == JournalRecord::Kind::Restore)
-        return QStringLiteral("Interrupted match restored");
+        return QCoreApplication::translate("MatchLogWindow", "Interrupted match restored");
     if (r.undone && (r.action.action == Action::Undo || r.action.action == Action::Redo))
         return describe(r.action) + u' ' + describe(*r.undone);
     return describe(r.action);
@@ -30,10 +31,9 @@ MatchLogWindow::MatchLogWindow(Journal &journal, QWidget *parent)
     : QWidget(parent, Qt::Window), journal_(journal), table_(new QTableWidget(0, 4, this))
 {
     setObjectName(QStringLiteral("MatchLogWindow"));
-    setWindowTitle(QStringLiteral("Match log"));
+    setWindowTitle(tr("Match log"));
     table_->setObjectName(QStringLiteral("MatchLogTable"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Match time"), QStringLiteral("Action"),
-                                       QStringLiteral("Side"), QStringLiteral("Score")});
+    table_->setHorizontalHeaderLabels({tr("Match time"), tr("Action"), tr("Side"), tr("Score")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->setVisible(false);
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);

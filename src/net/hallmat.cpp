@@ -15,7 +15,7 @@ const QString noticeKey = QStringLiteral("hall");
 HallMat::HallMat(Vurodo &window, Preferences *preferences, const QString &queueDir)
     : QObject(&window), window_(window), preferences_(preferences), queueDir_(queueDir)
 {
-    settingsAction_ = window_.matchMenu()->addAction(QStringLiteral("Hall (MQTT)..."));
+    settingsAction_ = window_.matchMenu()->addAction(tr("Hall (MQTT)..."));
     settingsAction_->setObjectName(QStringLiteral("hallSettings"));
     connect(settingsAction_, &QAction::triggered, this, &HallMat::showDialog);
     connect(&window_, &Vurodo::stateChanged, this, [this](const MatchState &state) {
@@ -64,9 +64,9 @@ void HallMat::updateNotice()
         return;
     }
     const HallSettings &s = publisher_->settings();
-    window_.setCornerNotice(noticeKey, QStringLiteral("Hall: offline"),
-                            QStringLiteral("The hall broker %1:%2 is not reached; the match goes on, and "
-                                           "everything is sent once it is.")
+    window_.setCornerNotice(noticeKey, tr("Hall: offline"),
+                            tr("The hall broker %1:%2 is not reached; the match goes on, and "
+                               "everything is sent once it is.")
                                 .arg(s.host)
                                 .arg(s.port));
 }

@@ -21,9 +21,9 @@ QLineEdit *lineEdit(const char *name, const QString &text, QWidget *parent)
 HallSettingsDialog::HallSettingsDialog(const HallSettings &settings, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HallSettingsDialog"));
-    setWindowTitle(QStringLiteral("Hall (MQTT)"));
+    setWindowTitle(tr("Hall (MQTT)"));
     host_ = lineEdit("hallHost", settings.host, this);
-    host_->setPlaceholderText(QStringLiteral("empty: not published"));
+    host_->setPlaceholderText(tr("empty: not published"));
     port_ = new QSpinBox(this);
     port_->setObjectName(QStringLiteral("hallPort"));
     port_->setRange(1, 65535);
@@ -32,23 +32,23 @@ HallSettingsDialog::HallSettingsDialog(const HallSettings &settings, QWidget *pa
     tls_->setObjectName(QStringLiteral("hallTls"));
     tls_->setChecked(settings.tls);
     caFile_ = lineEdit("hallCaFile", settings.caFile, this);
-    caFile_->setPlaceholderText(QStringLiteral("empty: the system's authorities"));
+    caFile_->setPlaceholderText(tr("empty: the system's authorities"));
     user_ = lineEdit("hallUser", settings.user, this);
     password_ = lineEdit("hallPassword", settings.password, this);
     password_->setEchoMode(QLineEdit::Password);
     event_ = lineEdit("hallEvent", settings.event, this);
 
     auto *form = new QFormLayout(this);
-    form->addRow(new QLabel(QStringLiteral("Every mat of an event publishes its state to one MQTT broker; "
-                                           "the hall page shows them all."),
+    form->addRow(new QLabel(tr("Every mat of an event publishes its state to one MQTT broker; "
+                               "the hall page shows them all."),
                             this));
-    form->addRow(QStringLiteral("Broker host"), host_);
-    form->addRow(QStringLiteral("Port"), port_);
+    form->addRow(tr("Broker host"), host_);
+    form->addRow(tr("Port"), port_);
     form->addRow(QString(), tls_);
-    form->addRow(QStringLiteral("CA file"), caFile_);
-    form->addRow(QStringLiteral("User"), user_);
-    form->addRow(QStringLiteral("Password"), password_);
-    form->addRow(QStringLiteral("Event"), event_);
+    form->addRow(tr("CA file"), caFile_);
+    form->addRow(tr("User"), user_);
+    form->addRow(tr("Password"), password_);
+    form->addRow(tr("Event"), event_);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

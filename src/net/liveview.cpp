@@ -12,14 +12,14 @@ const QString enabledKey = QStringLiteral("liveView/enabled");
 const QString addressKey = QStringLiteral("liveView/address");
 const QString portKey = QStringLiteral("liveView/port");
 constexpr quint16 defaultPort = 8080;
-const QString itemText = QStringLiteral("Live view in a browser");
+const char *const itemText = QT_TRANSLATE_NOOP("LiveView", "Live view in a browser");
 
 } // namespace
 
 LiveView::LiveView(Vurodo &window, Preferences *preferences, QObject *parent)
     : QObject(parent), window_(window), preferences_(preferences)
 {
-    action_ = window.matchMenu()->addAction(itemText);
+    action_ = window.matchMenu()->addAction(tr(itemText));
     action_->setObjectName(QStringLiteral("liveViewAction"));
     action_->setCheckable(true);
     connect(action_, &QAction::toggled, this, [this](bool on) {
@@ -53,7 +53,7 @@ void LiveView::setOn(bool on)
     disconnect(follow_);
     if (!on) {
         server_.stop();
-        action_->setText(itemText);
+        action_->setText(tr(itemText));
         action_->setToolTip({});
         return;
     }
@@ -68,7 +68,7 @@ void LiveView::started(quint16 port)
     QHostAddress a = address();
     const QString host =
         a.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + a.toString() + u']' : a.toString();
-    action_->setText(QStringLiteral("%1 (http://%2:%3/)").arg(itemText, host).arg(port));
+    action_->setText(QStringLiteral("%1 (http://%2:%3/)").arg(tr(itemText), host).arg(port));
 }
 
 void LiveView::failed(const QString &reason)
