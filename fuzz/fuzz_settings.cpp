@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the settings reader: it must never crash, every
 // value must obey its line's rule, and saving what was read must read back
 // the same.
-#include "app/settingslines.h"
-#include "app/textnumber.h"
+#include "files/settingslines.h"
+#include "match/textnumber.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "app/palette.h"
 #include "app/preferences.h"
 #include "app/shortcuts.h"
-#include "app/textnumber.h"
+#include "match/textnumber.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
 #include "timing/clockdigits.h"

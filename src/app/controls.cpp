@@ -1,7 +1,7 @@
 #include "app/controls.h"
 
 #include "app/design.h"
-#include "app/twips.h"
+#include "layout/twips.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "app/design.h"
 
-#include "app/twips.h"
+#include "layout/twips.h"
 
 #include <QGuiApplication>
 #include <QMetaObject>

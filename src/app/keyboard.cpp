@@ -4,7 +4,7 @@
 #include "app/mybutton.h"
 #include "app/shortcuts.h"
 #include "app/shortcutsheet.h"
-#include "app/viewsize.h"
+#include "layout/viewsize.h"
 #include "app/vurodo.h"
 #include "match/penaltyboxes.h"
 

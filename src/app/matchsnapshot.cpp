@@ -4,7 +4,7 @@
 #include "app/controls.h"
 #include "app/design.h"
 #include "app/palette.h"
-#include "app/textnumber.h"
+#include "match/textnumber.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
 #include "match/penaltyboxes.h"

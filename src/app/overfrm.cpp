@@ -3,7 +3,7 @@
 #include "app/controls.h"
 #include "app/design.h"
 #include "app/mybutton.h"
-#include "app/twips.h"
+#include "layout/twips.h"
 #include "version.h"
 
 #include <QGuiApplication>

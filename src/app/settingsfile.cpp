@@ -1,7 +1,7 @@
 #include "app/controls.h"
 #include "app/dialogs.h"
-#include "app/replacefile.h"
-#include "app/settingslines.h"
+#include "files/replacefile.h"
+#include "files/settingslines.h"
 #include "app/startup.h"
 #include "app/vurodo.h"
 

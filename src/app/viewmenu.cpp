@@ -7,7 +7,7 @@
 #include "app/shortcuteditor.h"
 #include "app/shortcuts.h"
 #include "app/shortcutsheet.h"
-#include "app/viewsize.h"
+#include "layout/viewsize.h"
 #include "app/vurodo.h"
 
 #include <QAction>

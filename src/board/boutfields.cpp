@@ -5,7 +5,7 @@
 
 #include "app/controls.h"
 #include "app/design.h"
-#include "app/twips.h"
+#include "layout/twips.h"
 #include "board/flagmark.h"
 #include "board/kubord.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/scaling.h"
+#include "layout/scaling.h"
 #include "match/boutcard.h"
 #include "match/side.h"
 

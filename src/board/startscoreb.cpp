@@ -1,11 +1,11 @@
 #include "app/controls.h"
 #include "app/design.h"
-#include "app/textnumber.h"
-#include "app/twips.h"
+#include "match/textnumber.h"
+#include "layout/twips.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
-#include "board/scaling.h"
-#include "board/screenchoice.h"
+#include "layout/scaling.h"
+#include "layout/screenchoice.h"
 #include "match/penaltyboxes.h"
 
 #include <QGuiApplication>

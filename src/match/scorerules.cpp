@@ -1,6 +1,6 @@
 #include "match/scorerules.h"
 
-#include "app/textnumber.h"
+#include "match/textnumber.h"
 
 namespace scorerules {
 

@@ -1,5 +1,5 @@
 #include "app/controls.h"
-#include "app/textnumber.h"
+#include "match/textnumber.h"
 #include "app/vurodo.h"
 #include "match/scorerules.h"
 #include "timing/soundplayer.h"

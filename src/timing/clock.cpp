@@ -1,7 +1,7 @@
 #include "app/controls.h"
 #include "app/mybutton.h"
 #include "app/palette.h"
-#include "app/textnumber.h"
+#include "match/textnumber.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
 #include "timing/clockdigits.h"

@@ -1,6 +1,6 @@
 #include "timing/clockdigits.h"
 
-#include "app/textnumber.h"
+#include "match/textnumber.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "app/controls.h"
 #include "app/design.h"
-#include "app/textnumber.h"
+#include "match/textnumber.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
-#include "board/scaling.h"
+#include "layout/scaling.h"
 
 #include <QTimer>
 

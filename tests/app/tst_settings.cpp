@@ -1,8 +1,8 @@
 #include "app/controls.h"
 #include "app/design.h"
 #include "app/mybutton.h"
-#include "app/replacefile.h"
-#include "app/settingslines.h"
+#include "files/replacefile.h"
+#include "files/settingslines.h"
 #include "app/startup.h"
 #include "fakes.h"
 

@@ -5,8 +5,8 @@
 #include "app/design.h"
 #include "app/mybutton.h"
 #include "app/preferences.h"
-#include "app/twips.h"
-#include "app/viewsize.h"
+#include "layout/twips.h"
+#include "layout/viewsize.h"
 #include "board/kubord.h"
 #include "fakes.h"
 

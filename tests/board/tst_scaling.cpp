@@ -1,5 +1,5 @@
 #include "board/kubord.h"
-#include "board/scaling.h"
+#include "layout/scaling.h"
 
 #include <QtTest>
 #include <cmath>

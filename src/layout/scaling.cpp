@@ -1,6 +1,6 @@
-#include "board/scaling.h"
+#include "layout/scaling.h"
 
-#include "app/textnumber.h"
+#include "match/textnumber.h"
 
 #include <algorithm>
 

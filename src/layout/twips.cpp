@@ -1,4 +1,4 @@
-#include "app/twips.h"
+#include "layout/twips.h"
 
 #include <algorithm>
 #include <cmath>

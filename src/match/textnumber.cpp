@@ -1,4 +1,4 @@
-#include "app/textnumber.h"
+#include "match/textnumber.h"
 
 #include <cmath>
 #include <limits>

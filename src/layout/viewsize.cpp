@@ -1,4 +1,4 @@
-#include "app/viewsize.h"
+#include "layout/viewsize.h"
 
 #include <algorithm>
 

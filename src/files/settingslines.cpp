@@ -1,6 +1,6 @@
-#include "app/settingslines.h"
+#include "files/settingslines.h"
 
-#include "app/textnumber.h"
+#include "match/textnumber.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "app/settingslines.h"
+#include "files/settingslines.h"
 
 #include <QtTest>
 

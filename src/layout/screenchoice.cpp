@@ -1,4 +1,4 @@
-#include "board/screenchoice.h"
+#include "layout/screenchoice.h"
 
 int scoreboardScreen(const QList<QRect> &screens, int primary)
 {
