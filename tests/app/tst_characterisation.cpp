@@ -315,7 +315,7 @@ void tst_Characterisation::bothWindows()
         record << QStringLiteral("== ") + step;
         for (qsizetype i = signalsBefore; i < fixture.sound.plays.size(); ++i) {
             record << (fixture.sound.plays[i].kind == SignalKind::End ? QStringLiteral("sound end")
-                                                                       : QStringLiteral("sound warning"));
+                                                                      : QStringLiteral("sound warning"));
         }
         signalsBefore = fixture.sound.plays.size();
         record << difference(before, after);
@@ -344,7 +344,8 @@ void tst_Characterisation::bothWindows()
         if (k.startsWith(QStringLiteral("== ")))
             step = k;
         if (k != r)
-            QFAIL(qPrintable(QStringLiteral("%1, line %2:\n kept: %3\n  now: %4").arg(step).arg(i + 1).arg(k, r)));
+            QFAIL(qPrintable(
+                QStringLiteral("%1, line %2:\n kept: %3\n  now: %4").arg(step).arg(i + 1).arg(k, r)));
     }
 }
 
