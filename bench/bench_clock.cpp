@@ -2,14 +2,14 @@
 // key press to both score displays being repainted, and how long the end
 // signal call blocks. Run by hand; see --help.
 
-#include "app/controls.h"
 #include "app/dialogs.h"
-#include "app/mybutton.h"
 #include "app/startup.h"
 #include "app/vurodo.h"
 #include "benchsupport.h"
 #include "board/kubord.h"
 #include "timing/soundplayer.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -81,7 +81,7 @@ ClockRun runClock(Vurodo &w, int seconds, bool stall, bool trace)
     ClockRun r;
     w.Text5->setText(QString::number(seconds / 60));
     w.Text6->setText(QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0')));
-    w.resettime();
+    w.session().resettime();
 
     QEventLoop loop;
     bool clockDone = false;
@@ -217,7 +217,7 @@ void runEndSignal(const QString &settingsDir, int calls, const QString &wav)
     std::vector<double> ms;
     for (int i = 0; i < calls; ++i) {
         const auto start = Clock::now();
-        w.eindgeluid();
+        w.session().eindgeluid();
         ms.push_back(msBetween(start, Clock::now()));
         QElapsedTimer gap;
         gap.start();

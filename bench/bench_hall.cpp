@@ -3,15 +3,15 @@
 // publishing their clocks meanwhile. Run by hand; see --help.
 
 #include "../tests/net/hallbroker.h"
-#include "app/controls.h"
 #include "app/dialogs.h"
-#include "app/mybutton.h"
 #include "app/preferences.h"
 #include "app/vurodo.h"
 #include "benchsupport.h"
 #include "board/kubord.h"
 #include "net/hallmat.h"
 #include "timing/soundplayer.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -139,7 +139,7 @@ int main(int argc, char *argv[])
         // Back to 0 (not timed), so that every click changes the score.
         w.scb->setText(QStringLiteral("0"));
         w.kb().scb->setText(QStringLiteral("0"));
-        w.publishState();
+        w.session().publishState();
         arrival(hall, seen, topic, toJson(w.matchState()));
         const auto start = Clock::now();
         w.SanbonB->click();

@@ -3,14 +3,15 @@
 // the delay to the click's record being on the disk (written and
 // fdatasync'ed). Run by hand; see --help.
 
-#include "app/controls.h"
 #include "app/dialogs.h"
-#include "app/mybutton.h"
 #include "app/vurodo.h"
 #include "benchsupport.h"
 #include "board/kubord.h"
 #include "journal/journal.h"
+#include "journal/journalcontrols.h"
 #include "timing/soundplayer.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -132,8 +133,8 @@ int main(int argc, char *argv[])
     services.sound = &silent;
     services.dialogs = &dialogs;
     services.settingsDir = dir.path();
-    services.journal = &journal;
     Vurodo w(services);
+    new JournalControls(w, journal);
     w.show();
     w.kb().show();
     const ClickRun run = runClicks(w, &journal, clicks, gapMs);

@@ -4,9 +4,7 @@
 // while 10 000 malformed or hostile requests arrive, after which the board
 // must still serve. Loopback only. Run by hand; see --help.
 
-#include "app/controls.h"
 #include "app/dialogs.h"
-#include "app/mybutton.h"
 #include "app/preferences.h"
 #include "app/vurodo.h"
 #include "benchsupport.h"
@@ -14,6 +12,8 @@
 #include "match/matchstate.h"
 #include "net/liveview.h"
 #include "timing/soundplayer.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -140,7 +140,7 @@ ClickRun runClicks(Vurodo &w, int clicks, Arrivals *viewers, int viewerCount)
         w.kb().scb->setText(QStringLiteral("0"));
         const long probeBefore = viewers ? viewers->probeMessages.load() : 0;
         const long allBefore = viewers ? viewers->allMessages.load() : 0;
-        w.publishState();
+        w.session().publishState();
         watch.clear();
         waitFor([&] { return watch.allPainted(); });
         if (viewers)

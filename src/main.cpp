@@ -4,6 +4,8 @@
 #include "app/startup.h"
 #include "app/vurodo.h"
 #include "journal/journal.h"
+#include "journal/journalcontrols.h"
+#include "match/matchsession.h"
 #include "net/hallmat.h"
 #include "net/liveview.h"
 #include "timing/soundplayer.h"
@@ -45,7 +47,9 @@ int main(int argc, char *argv[])
 
     QtDialogs dialogs;
     std::unique_ptr<SoundPlayer> sound = startup::makeSoundPlayer();
+    MatchSession session;
     VurodoServices services;
+    services.session = &session;
     services.sound = sound.get();
     services.dialogs = &dialogs;
     services.settingsDir = startup::settingsDirectory();
@@ -54,13 +58,14 @@ int main(int argc, char *argv[])
     language::apply(&app, language::chosen(preferences));
     services.settingsFallbackDir = QCoreApplication::applicationDirPath();
     Journal journal(Journal::defaultFolder());
-    services.journal = &journal;
 
     auto *window = new Vurodo(services);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    // Off unless the operator switched it on; it follows the window's match.
+    // The features beyond the design, each given the match and a place in
+    // the menu "Match": the journal with undo; the live view, off unless the
+    // operator switched it on; the hall, publishing once a broker is set.
+    new JournalControls(*window, journal);
     new LiveView(*window, &preferences, window);
-    // Publishes to the hall's broker once the operator sets one.
     new HallMat(*window, &preferences);
     window->show();
     const int rc = app.exec();

@@ -4,11 +4,11 @@
 // The scoreboard is opened on simulated second screens of several sizes. The
 // offscreen platform reads its screens once at start, so each size is drawn
 // by a child run of this program.
-#include "app/controls.h"
-#include "app/mybutton.h"
 #include "app/shortcutsheet.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QApplication>
 #include <QDir>

@@ -142,9 +142,10 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
     connect(loadButton, &QPushButton::clicked, this, [this] {
         const int row = drawList->currentRow();
         if (row >= 0)
-            control_.loadBout(row);
+            control_.session().loadBout(row);
     });
-    connect(drawList, &QTableWidget::cellDoubleClicked, this, [this](int row) { control_.loadBout(row); });
+    connect(drawList, &QTableWidget::cellDoubleClicked, this,
+            [this](int row) { control_.session().loadBout(row); });
     connect(nextButton, &QPushButton::clicked, control_.nextBoutAction, &QAction::trigger);
     connect(addCategory, &QPushButton::clicked, this, [this] {
         QList<Category> list = control_.categoryList();
@@ -169,14 +170,14 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
         if (!filling_)
             control_.setStartCategory(index <= 0 ? QString() : startCategory->itemText(index));
     });
-    connect(&control_, &Vurodo::boutChanged, this, [this] {
+    connect(&control_.session(), &MatchSession::boutChanged, this, [this] {
         showCard();
         showDraw();
     });
-    connect(&control_, &Vurodo::stateChanged, this, [this] {
-        const int row = control_.drawRow();
-        if (row >= 0 && row < drawList->rowCount() && control_.drawResults().value(row).isEmpty())
-            drawList->item(row, 4)->setText(control_.boutResult());
+    connect(&control_.session(), &MatchSession::stateChanged, this, [this] {
+        const int row = control_.session().drawRow();
+        if (row >= 0 && row < drawList->rowCount() && control_.session().drawResults().value(row).isEmpty())
+            drawList->item(row, 4)->setText(control_.session().boutResult());
     });
 
     showCategories();
@@ -192,16 +193,16 @@ void BoutWindow::takeNames()
     card.category = categoryChoice->currentIndex() > 0 ? categoryChoice->currentText() : QString();
     card.competitor(Side::Aka) = {akaName->text().trimmed(), akaClub->text().trimmed()};
     card.competitor(Side::Ao) = {aoName->text().trimmed(), aoClub->text().trimmed()};
-    if (card == control_.boutCard())
+    if (card == control_.session().boutCard())
         return;
-    control_.enterBoutCard(card);
+    control_.session().enterBoutCard(card);
     if (!card.category.isEmpty())
-        control_.applyCategoryTime(card.category);
+        control_.session().applyCategoryTime(card.category);
 }
 
 void BoutWindow::showCard()
 {
-    const BoutCard &card = control_.boutCard();
+    const BoutCard &card = control_.session().boutCard();
     boutNumber->setText(card.number);
     akaName->setText(card.competitor(Side::Aka).name);
     akaClub->setText(card.competitor(Side::Aka).club);
@@ -218,29 +219,29 @@ void BoutWindow::showCard()
 
 void BoutWindow::showDraw()
 {
-    const QList<DrawRow> &rows = control_.draw();
-    const QStringList &results = control_.drawResults();
+    const QList<DrawRow> &rows = control_.session().draw();
+    const QStringList &results = control_.session().drawResults();
     drawList->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const BoutCard &c = rows.at(r).card;
         // The bout on the mat shows its result as soon as it has one.
         QString result = r < results.size() ? results.at(r) : QString();
-        if (r == control_.drawRow() && result.isEmpty())
-            result = control_.boutResult();
+        if (r == control_.session().drawRow() && result.isEmpty())
+            result = control_.session().boutResult();
         const QString cells[] = {c.number, c.category, who(c.competitor(Side::Aka)),
                                  who(c.competitor(Side::Ao)), result};
         for (int col = 0; col < 5; ++col) {
             auto *item = new QTableWidgetItem(cells[col]);
             QFont f = item->font();
-            f.setBold(r == control_.drawRow());
+            f.setBold(r == control_.session().drawRow());
             item->setFont(f);
-            if (r == control_.drawRow())
+            if (r == control_.session().drawRow())
                 item->setBackground(QColor(0xFF, 0xF0, 0xA0));
             drawList->setItem(r, col, item);
         }
     }
-    if (control_.drawRow() >= 0)
-        drawList->selectRow(control_.drawRow());
+    if (control_.session().drawRow() >= 0)
+        drawList->selectRow(control_.session().drawRow());
 }
 
 void BoutWindow::showCategories()
@@ -320,6 +321,6 @@ void BoutWindow::drawRead(const DrawFile &file)
         emit drawImported(false);
         return;
     }
-    control_.setDraw(file.rows);
+    control_.session().setDraw(file.rows);
     emit drawImported(true);
 }

@@ -1,12 +1,12 @@
 // The operator's keys and how each control introduces itself: its name and
 // description for screen readers, and a tooltip with its key.
-#include "app/controls.h"
-#include "app/mybutton.h"
 #include "app/shortcuts.h"
 #include "app/shortcutsheet.h"
-#include "layout/viewsize.h"
 #include "app/vurodo.h"
+#include "layout/viewsize.h"
 #include "match/penaltyboxes.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -119,7 +119,7 @@ void Vurodo::buildShortcuts()
     const QString clock = tr("Clock");
     // Start and Stop take turns in one place; the key presses the one shown.
     s.add(QStringLiteral("clock.startStop"), clock, tr("Start or stop the clock"), Qt::Key_Space,
-          [this, click] { return click(Command4->isHidden() ? Command3 : Command4)(); });
+          [this, click] { return click(session_->state().clock.running ? Command4 : Command3)(); });
     controlNames_.append({Command3, QStringLiteral("clock.startStop"), tr("Start the clock")});
     controlNames_.append({Command4, QStringLiteral("clock.startStop"), tr("Stop the clock")});
     onButton("clock.up", clock, tijdu, tr("Clock one second up"), Qt::Key_Up);

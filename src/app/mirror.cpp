@@ -1,7 +1,7 @@
-#include "app/controls.h"
-#include "app/design.h"
-#include "app/mybutton.h"
 #include "app/vurodo.h"
+#include "widgets/controls.h"
+#include "widgets/design.h"
+#include "widgets/mybutton.h"
 
 namespace {
 
@@ -51,4 +51,5 @@ void Vurodo::Check18_Click()
 {
     // The new arrangement shows when the operator opens the scoreboard again.
     discardScoreboard();
+    session_->setMirrored(Check[18]->value() == 1);
 }

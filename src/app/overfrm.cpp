@@ -1,10 +1,10 @@
 #include "app/overfrm.h"
 
-#include "app/controls.h"
-#include "app/design.h"
-#include "app/mybutton.h"
 #include "layout/twips.h"
 #include "version.h"
+#include "widgets/controls.h"
+#include "widgets/design.h"
+#include "widgets/mybutton.h"
 
 #include <QGuiApplication>
 #include <QLabel>

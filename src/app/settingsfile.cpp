@@ -1,9 +1,9 @@
-#include "app/controls.h"
 #include "app/dialogs.h"
-#include "files/replacefile.h"
-#include "files/settingslines.h"
 #include "app/startup.h"
 #include "app/vurodo.h"
+#include "files/replacefile.h"
+#include "files/settingslines.h"
+#include "widgets/controls.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "app/controls.h"
 #include "app/dialogs.h"
-#include "app/mybutton.h"
 #include "app/overfrm.h"
 #include "app/vurodo.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QDir>
 

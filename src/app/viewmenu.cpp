@@ -1,14 +1,14 @@
 // The menu items beyond the design's own menu: the key table and the size
 // the control window is shown at.
-#include "app/design.h"
-#include "app/mybutton.h"
-#include "app/pictures.h"
 #include "app/preferences.h"
 #include "app/shortcuteditor.h"
 #include "app/shortcuts.h"
 #include "app/shortcutsheet.h"
-#include "layout/viewsize.h"
 #include "app/vurodo.h"
+#include "layout/viewsize.h"
+#include "widgets/design.h"
+#include "widgets/mybutton.h"
+#include "widgets/pictures.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,22 +1,21 @@
 #include "app/vurodo.h"
 
-#include "app/controls.h"
-#include "app/design.h"
-#include "app/mybutton.h"
 #include "app/overfrm.h"
-#include "app/pictures.h"
 #include "app/preferences.h"
 #include "app/shortcuteditor.h"
 #include "app/shortcuts.h"
 #include "app/shortcutsheet.h"
+#include "board/kubord.h"
 #include "layout/twips.h"
 #include "layout/viewsize.h"
-#include "board/kubord.h"
-#include "journal/journalcontrols.h"
 #include "match/penaltyboxes.h"
 #include "timing/clockdigits.h"
 #include "timing/soundplayer.h"
 #include "version.h"
+#include "widgets/controls.h"
+#include "widgets/design.h"
+#include "widgets/mybutton.h"
+#include "widgets/pictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,15 +120,6 @@ Shape *shape(QWidget *parent, const char *name, Shape::Kind kind, double l, doub
     return s;
 }
 
-QTimer *timer(QObject *parent, const char *name, int ms)
-{
-    auto *t = new QTimer(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setInterval(ms);
-    t->setTimerType(Qt::PreciseTimer);
-    return t;
-}
-
 } // namespace
 
 QString Vurodo::title()
@@ -137,14 +127,9 @@ QString Vurodo::title()
     return QStringLiteral("Tavor Vurodo " VURODO_VERSION);
 }
 
-void Vurodo::enable(QTimer *timer)
-{
-    if (!timer->isActive())
-        timer->start();
-}
-
 Vurodo::Vurodo(const VurodoServices &services, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), services_(services)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), services_(services),
+      session_(services.session ? services.session : new MatchSession(this))
 {
     setObjectName(QStringLiteral("Vurodo"));
     setWindowTitle(title());
@@ -154,6 +139,12 @@ Vurodo::Vurodo(const VurodoServices &services, QWidget *parent)
     if (services_.preferences)
         viewSize_ = viewsize::valid(services_.preferences->value(QStringLiteral("view/size"), 100).toInt());
     design::setViewFactor(this, viewSize_ / 100.0);
+
+    session_->setSoundPlayer(services_.sound);
+    Timer1 = session_->Timer1;
+    Timer2 = session_->Timer2;
+    Timer3 = session_->Timer3;
+    Timer4 = session_->Timer4;
 
     // 1. Every control at its design place with its design text and state.
     buildControls();
@@ -175,9 +166,10 @@ Vurodo::Vurodo(const VurodoServices &services, QWidget *parent)
     // The operator's own start-up category, if any, sets the match time.
     loadBoutPreferences();
 
-    // 3. and 4. The match time into the clock, then the same onto the
-    // scoreboard, which this first write creates, hidden.
-    showClock({Text5->text(), Text6->text().left(1), Text6->text().right(1)}, ClockOrder::ControlFirst);
+    // 3. and 4. The match time into the clock, on this window and on the
+    // scoreboard, which is created here, hidden.
+    session_->showMatchTime();
+    kb();
 
     // 5. Start and Stop take turns in one place.
     design::setLeft(Command3, 820);
@@ -185,9 +177,6 @@ Vurodo::Vurodo(const VurodoServices &services, QWidget *parent)
 
     // 6. and 7. The operator's setup, and the mirrored layout if it asks so.
     loadSettings();
-
-    if (services_.journal)
-        journalControls_ = new JournalControls(*this, *services_.journal);
 
     qApp->installEventFilter(this);
 
@@ -392,11 +381,6 @@ void Vurodo::buildControls()
     shtxt = entry(client_, "shtxt", {}, 11040, 5880, 1335, 285);
     sbtxt->setFocusPolicy(Qt::NoFocus);
     shtxt->setFocusPolicy(Qt::NoFocus);
-
-    Timer1 = timer(this, "Timer1", 1000);
-    Timer2 = timer(this, "Timer2", 1000);
-    Timer3 = timer(this, "Timer3", 500);
-    Timer4 = timer(this, "Timer4", 500);
 }
 
 void Vurodo::buildMenu()
@@ -467,102 +451,96 @@ void Vurodo::setCornerNotice(const QString &key, const QString &shown, const QSt
 
 void Vurodo::connectControls()
 {
-    // Every operator action runs as one action scope, so that whoever follows
-    // the match sees it as one step.
-    auto onClick = [this](QAbstractButton *b, MatchAction action, void (Vurodo::*handler)()) {
-        connect(b, &QAbstractButton::clicked, this,
-                [this, action, handler] { act(action, [&] { (this->*handler)(); }); });
-    };
-    auto onTrigger = [this](QAction *a, MatchAction action, void (Vurodo::*handler)()) {
-        connect(a, &QAction::triggered, this,
-                [this, action, handler] { act(action, [&] { (this->*handler)(); }); });
-    };
-    auto plainClick = [this](QAbstractButton *b, void (Vurodo::*handler)()) {
+    // Both windows follow the match.
+    connect(session_, &MatchSession::updated, this, &Vurodo::render);
+    connect(session_, &MatchSession::boutChanged, this, &Vurodo::refreshBoutControls);
+
+    auto onClick = [this](QAbstractButton *b, void (Vurodo::*handler)()) {
         connect(b, &QAbstractButton::clicked, this, handler);
     };
-    auto plainTrigger = [this](QAction *a, void (Vurodo::*handler)()) {
+    auto toSession = [this](QAbstractButton *b, void (MatchSession::*operation)()) {
+        connect(b, &QAbstractButton::clicked, session_, operation);
+    };
+    auto onTrigger = [this](QAction *a, void (Vurodo::*handler)()) {
         connect(a, &QAction::triggered, this, handler);
     };
-    const auto aka = std::optional<Side>(Side::Aka);
-    const auto ao = std::optional<Side>(Side::Ao);
+    auto triggerSession = [this](QAction *a, void (MatchSession::*operation)()) {
+        connect(a, &QAction::triggered, session_, operation);
+    };
+    // The operator's closing of the scoreboard.
+    auto closeBoard = [this] {
+        discardScoreboard();
+        session_->scoreboardClosed();
+    };
 
-    onClick(SanbonB, {Action::Award, ao, 3}, &Vurodo::SanbonB_Click);
-    onClick(NihonB, {Action::Award, ao, 2}, &Vurodo::NihonB_Click);
-    onClick(IpponB, {Action::Award, ao, 1}, &Vurodo::IpponB_Click);
-    onClick(Command6, {Action::Award, aka, 3}, &Vurodo::Command6_Click);
-    onClick(Command8, {Action::Award, aka, 2}, &Vurodo::Command8_Click);
-    onClick(Command7, {Action::Award, aka, 1}, &Vurodo::Command7_Click);
-    onClick(Command9, {Action::Correction, ao, 0}, &Vurodo::Command9_Click);
-    onClick(Command10, {Action::Correction, aka, 0}, &Vurodo::Command10_Click);
-    onClick(Command3, {Action::ClockStart}, &Vurodo::Command3_Click);
-    onClick(Command4, {Action::ClockStop}, &Vurodo::Command4_Click);
-    onClick(Command11, {Action::KoStart}, &Vurodo::ko);
-    onClick(Command15, {Action::KoStop}, &Vurodo::Command15_Click);
-    onClick(tijdu, {Action::ClockUp}, &Vurodo::tijdu_Click);
-    onClick(tijdd, {Action::ClockDown}, &Vurodo::tijdd_Click);
-    onClick(Command5, {Action::ResetTime}, &Vurodo::resettime);
-    onClick(Command17, {Action::ExtraTime}, &Vurodo::extime);
-    onClick(Command16, {Action::SixtySeconds}, &Vurodo::zessec);
-    onClick(Command12, {Action::FieldNumberSet}, &Vurodo::Command12_Click);
-    onClick(Command13, {Action::ResetMatch}, &Vurodo::reset);
-    onClick(command1, {Action::ScoreboardOpen}, &Vurodo::startscoreb);
-    onClick(Command2, {Action::ScoreboardClose}, &Vurodo::discardScoreboard);
-    plainClick(MyButton1, &Vurodo::toggleSetup);
-    plainClick(Command14, &Vurodo::closepr);
-    plainClick(MyButton2, &Vurodo::eindgeluid);
-    plainClick(MyButton3, &Vurodo::waargeluid);
+    onClick(SanbonB, &Vurodo::SanbonB_Click);
+    onClick(NihonB, &Vurodo::NihonB_Click);
+    onClick(IpponB, &Vurodo::IpponB_Click);
+    onClick(Command6, &Vurodo::Command6_Click);
+    onClick(Command8, &Vurodo::Command8_Click);
+    onClick(Command7, &Vurodo::Command7_Click);
+    onClick(Command9, &Vurodo::Command9_Click);
+    onClick(Command10, &Vurodo::Command10_Click);
+    onClick(Command3, &Vurodo::Command3_Click);
+    onClick(Command4, &Vurodo::Command4_Click);
+    onClick(Command11, &Vurodo::Command11_Click);
+    onClick(Command15, &Vurodo::Command15_Click);
+    toSession(tijdu, &MatchSession::secondUp);
+    toSession(tijdd, &MatchSession::secondDown);
+    toSession(Command5, &MatchSession::resetTime);
+    toSession(Command17, &MatchSession::extraTime);
+    toSession(Command16, &MatchSession::sixtySeconds);
+    onClick(Command12, &Vurodo::Command12_Click);
+    toSession(Command13, &MatchSession::resetMatch);
+    onClick(command1, &Vurodo::startscoreb);
+    connect(Command2, &QAbstractButton::clicked, this, closeBoard);
+    onClick(MyButton1, &Vurodo::toggleSetup);
+    onClick(Command14, &Vurodo::closepr);
+    toSession(MyButton2, &MatchSession::eindgeluid);
+    toSession(MyButton3, &MatchSession::waargeluid);
     // The save's message box runs its own event loop; the record follows it.
     connect(MyButton7, &QAbstractButton::clicked, this, [this] {
         saveSettings();
-        act({Action::SettingsSaved}, [] {});
+        session_->act({Action::SettingsSaved}, [] {});
     });
     connect(MyButton4, &QAbstractButton::clicked, this, [this] { chooseSoundFile(eindwav); });
     connect(MyButton5, &QAbstractButton::clicked, this, [this] { chooseSoundFile(waarwav); });
 
-    onTrigger(startsc, {Action::ScoreboardOpen}, &Vurodo::startscoreb);
-    onTrigger(closesc, {Action::ScoreboardClose}, &Vurodo::discardScoreboard);
-    plainTrigger(setup, &Vurodo::openSetup);
-    onTrigger(resmatch, {Action::ResetMatch}, &Vurodo::reset);
-    onTrigger(restime, {Action::ResetTime}, &Vurodo::resettime);
-    onTrigger(etime, {Action::ExtraTime}, &Vurodo::extime);
-    onTrigger(zes, {Action::SixtySeconds}, &Vurodo::zessec);
-    plainTrigger(about, &Vurodo::showAbout);
-    plainTrigger(closeprAction, &Vurodo::closepr);
+    onTrigger(startsc, &Vurodo::startscoreb);
+    connect(closesc, &QAction::triggered, this, closeBoard);
+    onTrigger(setup, &Vurodo::openSetup);
+    triggerSession(resmatch, &MatchSession::resetMatch);
+    triggerSession(restime, &MatchSession::resetTime);
+    triggerSession(etime, &MatchSession::extraTime);
+    triggerSession(zes, &MatchSession::sixtySeconds);
+    onTrigger(about, &Vurodo::showAbout);
+    onTrigger(closeprAction, &Vurodo::closepr);
 
-    // A box's handler runs on every change of its value, by click or by code;
-    // only the operator's own toggles are actions.
+    // A box's handler runs on every change of its value, by click or by
+    // code; while the window itself shows the match's value, it is quiet.
     for (int n = firstPenaltyBox; n <= lastPenaltyBox; ++n) {
         DesignCheckBox *box = Check[n];
         connect(box, &QAbstractButton::toggled, this, [this, box] { penaltyBox_Click(box); });
-        const Side side = penaltyBox(n)->side;
-        box->setOperatorToggle([this, box, n, side](const std::function<void()> &toggle) {
-            act({box->value() == 1 ? Action::PenaltyOff : Action::PenaltyOn, side, n}, toggle);
-        });
     }
     connect(Check[17], &QAbstractButton::toggled, this, &Vurodo::Check17_Click);
     connect(Check[18], &QAbstractButton::toggled, this, &Vurodo::Check18_Click);
     connect(Check[19], &QAbstractButton::toggled, this, &Vurodo::Check19_Click);
     connect(Check[20], &QAbstractButton::toggled, this, &Vurodo::Check20_Click);
-    for (Side side : bothSides) {
-        DesignCheckBox *box = senshuBox(side);
-        box->setOperatorToggle([this, box, side](const std::function<void()> &toggle) {
-            act({box->value() == 1 ? Action::SenshuOff : Action::SenshuOn, side, 0}, toggle);
-        });
-    }
 
-    connect(Timer1, &QTimer::timeout, this, &Vurodo::Timer1_Timer);
-    connect(Timer2, &QTimer::timeout, this, &Vurodo::Timer2_Timer);
-    connect(Timer3, &QTimer::timeout, this, &Vurodo::Timer3_Timer);
-    connect(Timer4, &QTimer::timeout, this, &Vurodo::Timer4_Timer);
-    // What changes without an operator action: the clock, the KO count and
-    // the blinking; and what the operator types into the match time and the
-    // field number.
-    for (QTimer *t : {Timer1, Timer2, Timer3, Timer4})
-        connect(t, &QTimer::timeout, this, &Vurodo::touchState);
-    for (DesignTextEntry *e : {Text1, Text5, Text6})
-        connect(e, &QLineEdit::textChanged, this, &Vurodo::touchState);
-    for (int n = 17; n <= 18; ++n)
-        connect(Check[n], &QAbstractButton::toggled, this, &Vurodo::touchState);
+    // What the rules read from the setup and the match time entries, as the
+    // operator types it.
+    auto matchTime = [this] { session_->setMatchTime(Text5->text(), Text6->text()); };
+    connect(Text5, &QLineEdit::textChanged, this, matchTime);
+    connect(Text6, &QLineEdit::textChanged, this, matchTime);
+    connect(kumscore, &QLineEdit::textChanged, session_, &MatchSession::setWinningGapText);
+    connect(eindwav, &QLineEdit::textChanged, this,
+            [this](const QString &t) { session_->setSignalFile(SignalKind::End, t); });
+    connect(waarwav, &QLineEdit::textChanged, this,
+            [this](const QString &t) { session_->setSignalFile(SignalKind::Warning, t); });
+    matchTime();
+    session_->setWinningGapText(kumscore->text());
+    session_->setSignalFile(SignalKind::End, eindwav->text());
+    session_->setSignalFile(SignalKind::Warning, waarwav->text());
 
     auto filter = [this](QChar c) { return numberKeyFilter(c); };
     Text1->setKeyFilter(filter);
@@ -643,25 +621,28 @@ void Vurodo::moveEvent(QMoveEvent *e)
 
 // ------------------------------------------------------------- scoreboard
 
+kubord *Vurodo::newScoreboard()
+{
+    auto *board = new kubord();
+    scoreboard_ = board;
+    boardShown_.reset();
+    // A click on the field number closes the scoreboard. The click is still
+    // being delivered to the label, so the window goes at once and is freed
+    // when that delivery is over.
+    connect(board->Label4, &DesignLabel::clicked, this, [this, board] {
+        if (scoreboard_ == board)
+            scoreboard_ = nullptr;
+        board->hide();
+        board->deleteLater();
+        session_->scoreboardClosed();
+    });
+    return board;
+}
+
 kubord &Vurodo::kb()
 {
-    if (!scoreboard_) {
-        auto *board = new kubord();
-        scoreboard_ = board;
-        if (bout_.hasNames())
-            board->showCompetitors(bout_);
-        // A click on the field number closes the scoreboard. The click is
-        // still being delivered to the label, so the window goes at once and
-        // is freed when that delivery is over.
-        connect(board->Label4, &DesignLabel::clicked, this, [this, board] {
-            act({Action::ScoreboardClose}, [this, board] {
-                if (scoreboard_ == board)
-                    scoreboard_ = nullptr;
-                board->hide();
-                board->deleteLater();
-            });
-        });
-    }
+    if (!scoreboard_)
+        haaldata();
     return *scoreboard_;
 }
 
@@ -698,9 +679,8 @@ void Vurodo::updateStatusCorner()
         told << tr("The warning sound file cannot be used; the built-in tone sounds instead.");
     }
     if (decisionOffered_) {
-        shown << QStringLiteral("Decision: Aka / Ao / Hikiwake");
-        told << QStringLiteral(
-                    "Time is up with level scores and no Senshu: Match menu, Decision (%1, %2, %3).")
+        shown << tr("Decision: Aka / Ao / Hikiwake");
+        told << tr("Time is up with level scores and no Senshu: Match menu, Decision (%1, %2, %3).")
                     .arg(hanteiAkaAction->shortcut().toString(QKeySequence::NativeText),
                          hanteiAoAction->shortcut().toString(QKeySequence::NativeText),
                          hikiwakeAction->shortcut().toString(QKeySequence::NativeText));
@@ -776,9 +756,7 @@ void Vurodo::closeEvent(QCloseEvent *e)
         sheet_->close();
     if (editor_)
         editor_->close();
-    Timer1->stop();
-    Timer2->stop();
-    Timer3->stop();
-    Timer4->stop();
+    for (QTimer *t : {Timer1, Timer2, Timer3, Timer4})
+        t->stop();
     e->accept();
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "app/featurehost.h"
 #include "app/overfrm.h"
 #include "board/kubord.h"
 #include "match/boutcard.h"
 #include "match/categories.h"
 #include "match/draw.h"
 #include "match/matchaction.h"
+#include "match/matchsession.h"
 #include "match/matchstate.h"
 #include "match/side.h"
-#include "timing/pacer.h"
 
 #include <QFont>
 #include <QList>
@@ -27,8 +28,6 @@ class DesignLabel;
 class DesignLine;
 class DesignTextEntry;
 class Dialogs;
-class Journal;
-class JournalControls;
 class MyButton;
 class Preferences;
 class QAction;
@@ -43,11 +42,11 @@ class ShortcutSheet;
 class Shortcuts;
 class SoundPlayer;
 enum class SignalKind;
-struct ClockDigits;
 struct ClockTexts;
 
-// What the control window needs from outside: where its signals sound, how
-// it asks and tells the operator, and the folder of its settings file.
+// What the control window needs from outside: the match it shows and drives,
+// where its signals sound, how it asks and tells the operator, and the
+// folder of its settings file.
 struct VurodoServices {
     SoundPlayer *sound = nullptr;
     Dialogs *dialogs = nullptr;
@@ -58,27 +57,26 @@ struct VurodoServices {
     // Read from while settingsDir holds no settings file yet (the program's
     // own folder); empty for none.
     QString settingsFallbackDir = {};
-    // The match journal, with undo, the match log and the results; absent in
-    // tests that do not need it (the window then has no menu "Match" of its
-    // own).
-    Journal *journal = nullptr;
+    // The match; without one the window makes its own.
+    MatchSession *session = nullptr;
 };
 
-// The operator's control window. It holds every control of a match and, in
-// its fields, the whole match state; the scoreboard window only shows copies.
-// Controls are public members named as on the window, and the shared actions
-// are argument-less procedures; their bodies live with the part of the
-// program they belong to (match/, timing/, board/, app/).
-class Vurodo : public QMainWindow {
+// The operator's control window: every control of a match, as public members
+// named as on the window. It shows the match session's state and hands each
+// operator action to the session; the scoreboard window is a second view of
+// the same state, which this window opens, closes and fills.
+class Vurodo : public QMainWindow, public FeatureHost {
     Q_OBJECT
 public:
     explicit Vurodo(const VurodoServices &services, QWidget *parent = nullptr);
     ~Vurodo() override;
 
     static QString title();
-    // Enables an interval timer the way an enabled flag does: a timer that
-    // already runs keeps its phase.
-    static void enable(QTimer *timer);
+
+    // The match this window shows and drives.
+    MatchSession &session() override { return *session_; }
+    // The match as both windows show it.
+    const MatchState &matchState() const { return session_->state(); }
 
     // Outer size and position of the window in twips, title bar and border
     // included.
@@ -88,78 +86,35 @@ public:
     void setOuterHeight(double twips);
     void setOuterPosition(double left, double top);
 
-    // The scoreboard window. Writing to one of its fields while none exists
-    // creates it, hidden, with its design layout.
+    // The scoreboard window. Asking for it while none exists creates it,
+    // hidden, with its design layout and the match as it stands.
     kubord &kb();
     kubord *scoreboardIfAny() const { return scoreboard_; }
     void discardScoreboard();
 
     Overfrm *aboutIfAny() const { return about_; }
 
-    // The menu "Match" beside the design's "Menu", for what the program does
-    // beyond the design (undo, the journal, the live view). Created on first
-    // use, so that a window without those features shows the design's menu
-    // bar alone.
-    QMenu *matchMenu();
+    // What a feature beyond the design gets (see FeatureHost).
+    QMenu *matchMenu() override;
+    void setCornerNotice(const QString &key, const QString &shown, const QString &told) override;
+    Shortcuts &shortcuts() override { return *shortcuts_; }
+    Dialogs *dialogs() override { return services_.dialogs; }
+    QWidget *hostWindow() override { return this; }
+
     // The menu "Language": the languages of the interface, each named in
     // itself. Present when the window has a settings store to keep the
     // choice in; a choice counts from the next start.
     QMenu *languageMenu();
-    // A notice of a feature beyond the design in the menu bar's corner, after
-    // the window's own; an empty text takes it away.
-    void setCornerNotice(const QString &key, const QString &shown, const QString &told);
 
     // The fields that belong to one side.
     DesignLabel *scoreField(Side s) const;
     DesignCheckBox *senshuBox(Side s) const;
-    QTimer *blinkTimer(Side s) const;
-
-    // The one place that writes a value to both windows; each names the
-    // order of its writes.
-    // A score: control window, then `between` (if any), then the scoreboard.
-    void showScore(Side s, const QString &text, const std::function<void()> &between = {});
-    // Both scores' digit colour: control window Aka, Ao, then scoreboard Aka, Ao.
-    void showScoreColours(const QColor &c);
-    // One score's digit colour: scoreboard, then control window.
-    void showScoreColour(Side s, const QColor &c);
-    // The scoreboard lamp of penalty box N.
-    void showLamp(int box, bool lit);
-    // Every penalty lamp off, in lamp order.
-    void hideAllLamps();
-    // Both scores: control window Ao, Aka, then scoreboard Ao, Aka.
-    void showScores(const QString &text);
-    enum class IndicatorOrder { BoxFirst, CaptionFirst };
-    void showSenshu(Side s, bool shown, IndicatorOrder order = IndicatorOrder::BoxFirst);
-    // Step: the order of the clock's one-second step; Load: the order of
-    // loading the match time; ControlFirst: the control window's digits,
-    // then the scoreboard's, minutes first.
-    enum class ClockOrder { Step, Load, ControlFirst };
-    void showClock(const ClockTexts &t, ClockOrder order);
-    void showBoardClockColour(const QColor &c);
-    // The KO count: scoreboard, then control window.
-    void showKoCount(const QString &text);
-
-    // The match as both windows show it, read from the fields.
-    MatchState matchState() const;
-    // Puts scores, penalty boxes and lamps, Senshu, the blinking and the field
-    // number of `state` on both windows without sounding a signal. The clock
-    // is left alone unless `includingClock`: then it stops and shows the
-    // state's value.
-    void applyState(const MatchState &state, bool includingClock);
-    JournalControls *journalControls() const { return journalControls_; }
-    // Emits stateChanged at once if the match differs from the last state
-    // emitted. Changes are otherwise published once the current event is
-    // handled, so that one operator action gives one notice.
-    void publishState();
 
     // Keyboard preview: the window sees each character key before the
     // control that has the focus.
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on);
 
-    // The operator's keys. A feature that adds a menu item with a key of
-    // the table (undo, redo) binds it with shortcuts().registerAction(id, item).
-    Shortcuts &shortcuts() { return *shortcuts_; }
     void showShortcutSheet();
     ShortcutSheet *shortcutSheetIfAny() const;
     void editShortcuts();
@@ -171,67 +126,30 @@ public:
     void setViewSize(int percent);
     QAction *viewSizeAction(int percent) const;
 
-    // ---- procedures
-    void starten();
-    void stoppen();
-    void knipperuit();
-    void eindewedstrijd();
-    void scoreknipper();
-    void eindstrafbl();
-    void eindstrafro();
-    void eindstraf();
-    void reset();
-    void resettime();
-    void extime();
-    void zessec();
-    void ko();
-    void waargeluid();
-    void eindgeluid();
+    // ---- the procedures of the windows (the match's own are the session's)
+    // startscoreb: open the scoreboard on its screen, scaled, with the match
+    // as it stands.
     void startscoreb();
+    // haaldata: the match as it stands onto the scoreboard.
     void haaldata();
+    // spiegelbord / onspiegelbord: the control window's halves swapped / back.
     void spiegelbord();
     void onspiegelbord();
+    // kubordspiegel: the scoreboard's halves swapped.
     void kubordspiegel();
+    // closepr: end the program.
     void closepr();
 
-    // ---- bouts: names, categories, the draw and the decision (app/bout*.cpp)
-    const BoutCard &boutCard() const { return bout_; }
-    // Shows the names on both windows (the title here, the board there).
-    void setBoutCard(const BoutCard &card);
-    // The same as the operator's action (recorded, can be taken back).
-    void enterBoutCard(const BoutCard &card);
-    Decision decision() const { return decision_; }
-    std::optional<Side> decisionWinner() const { return decisionWinner_; }
-    // Time is up, the scores are level, nobody holds Senshu and nothing is
-    // decided yet: the official decides by Hantei or calls Hikiwake.
-    bool decisionOpen() const;
-    // Hantei for a side (the side blinks as a winner) or Hikiwake (no side).
-    void decide(Decision d, std::optional<Side> winner = std::nullopt);
-    void clearDecision();
-    // Names, bout and decision of a recorded state (undo and redo).
-    void applyBoutState(const MatchState &state);
-    // The draw and the bout of it on the mat (-1 for none).
-    void setDraw(const QList<DrawRow> &rows);
-    const QList<DrawRow> &draw() const { return draw_; }
-    int drawRow() const { return drawRow_; }
-    // What each bout of the draw ended with ("Aka 8:2", "Hantei Ao"), or "".
-    const QStringList &drawResults() const { return drawResults_; }
-    // Loads a bout of the draw: its names, its category's time, then the
-    // match reset. The bout left keeps its result in the list.
-    void loadBout(int row);
-    void nextBout();
-    QString boutResult() const;
-    // The categories and the one whose time is loaded at start-up ("" for
-    // none: the design's 1:30 stands).
-    QList<Category> categoryList() const { return categories_; }
-    void setCategoryList(const QList<Category> &list);
-    QString startCategory() const { return startCategory_; }
-    void setStartCategory(const QString &name);
-    // The category's time into the match time entries.
-    bool applyCategoryTime(const QString &category);
+    // ---- bouts: names, categories, the draw and the decision
     BoutWindow *boutWindow();
     QAction *boutAction = nullptr, *nextBoutAction = nullptr, *hanteiAkaAction = nullptr,
             *hanteiAoAction = nullptr, *hikiwakeAction = nullptr;
+    // The categories and the one whose time is loaded at start-up ("" for
+    // none: the design's 1:30 stands); both kept in the preferences.
+    QList<Category> categoryList() const { return session_->categoryList(); }
+    void setCategoryList(const QList<Category> &list);
+    QString startCategory() const { return startCategory_; }
+    void setStartCategory(const QString &name);
 
     // ---- settings file and setup panel
     void loadSettings();
@@ -241,7 +159,7 @@ public:
     void chooseSoundFile(DesignTextEntry *entry);
     void showAbout();
 
-    // ---- event handlers
+    // ---- event handlers: each hands the operator's action to the match
     void SanbonB_Click();
     void NihonB_Click();
     void IpponB_Click();
@@ -252,19 +170,14 @@ public:
     void Command10_Click();
     void Command3_Click();
     void Command4_Click();
+    void Command11_Click();
     void Command12_Click();
     void Command15_Click();
-    void tijdu_Click();
-    void tijdd_Click();
     void penaltyBox_Click(DesignCheckBox *box);
     void Check17_Click();
     void Check18_Click();
     void Check19_Click();
     void Check20_Click();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
-    void Timer4_Timer();
     // The window's own key handler (keyboard preview).
     void Form_KeyPress(QChar key);
     // The key filter of the number entries: true lets the character in.
@@ -289,6 +202,8 @@ public:
     DesignTextEntry *Text1, *Text5, *Text6, *eindwav, *waarwav, *kumscore, *hsch, *vsch, *fsch, *sbtxt,
         *shtxt;
     DesignLine *Line1, *Line2;
+    // The match's four timers, the session's: the clock, the KO count and
+    // the blinking of Aka's and of Ao's score.
     QTimer *Timer1, *Timer2, *Timer3, *Timer4;
     QMenu *Menu;
     // In the menu bar's corner: why signals cannot sound or the S key is off.
@@ -297,16 +212,6 @@ public:
     QAction *startsc, *closesc, *lijn1, *setup, *lijn2, *resmatch, *restime, *etime, *zes, *lijn3, *about,
         *lijn4, *closeprAction;
 
-signals:
-    // The match changed (one notice per event at most).
-    void stateChanged(const MatchState &state);
-    // An operator action, or the match's own (time up, KO time out, a
-    // signal), with the state before and after it. Signals that sound during
-    // an action are reported right after it.
-    void actionTaken(const MatchAction &action, const MatchState &before, const MatchState &after);
-    // The bout, its names, the draw or its results changed.
-    void boutChanged();
-
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
@@ -314,12 +219,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class JournalControls;
     void buildControls();
     void buildMenu();
     void connectControls();
     void applyOuterGeometry();
     void updateStatusCorner();
+    void guardNumberEntries();
     // Keys, names and the menu items beyond the design.
     void buildShortcuts();
     void buildExtraMenu();
@@ -342,42 +247,26 @@ private:
     std::optional<QFont> menuBarFont_;
     int menuBarHeight_ = 0;
     QActionGroup *viewSizes_ = nullptr;
-    void playSignal(SignalKind kind, DesignTextEntry *fileEntry);
-    // Point award and correction of one side (scoring).
-    void awardPoints(Side side, int points, SignalKind capSignal);
-    void correctScore(Side side);
 
-    // Operator actions and the match's own events, for stateChanged and
-    // actionTaken. A scope opened inside another belongs to the outer one.
-    class ActionScope {
-    public:
-        ActionScope(Vurodo &w, MatchAction action);
-        ~ActionScope();
-        ActionScope(const ActionScope &) = delete;
-        ActionScope &operator=(const ActionScope &) = delete;
-
-    private:
-        Vurodo &w_;
-        bool outermost_;
-    };
-    // Runs a handler as one operator action.
-    void act(MatchAction action, const std::function<void()> &handler);
-    void touchState();
-    void noteSignal(SignalKind kind);
-    bool statePending_ = false;
-    MatchState publishedState_;
-    bool anyPublished_ = false;
-    int actionDepth_ = 0;
-    MatchAction currentAction_;
-    MatchState stateBefore_;
-    QList<MatchAction> signalsInAction_;
+    // The match on both windows (bothwindows.cpp): each window shows what
+    // changed since it last showed the match, in the order the procedures
+    // have always written it.
+    void render(const MatchState &state, bool signalFollows);
+    void renderControl(const MatchState &state);
+    void renderBoard(kubord &board, const MatchState &state);
+    void repaintChanged();
+    void placeKoPanel(kubord &board, bool shown);
+    kubord *newScoreboard();
+    std::optional<MatchState> controlShown_;
+    std::optional<MatchState> boardShown_;
+    QList<QWidget *> writtenSinceRepaint_;
 
     VurodoServices services_;
+    MatchSession *session_ = nullptr;
     QWidget *client_ = nullptr;
     QPointer<kubord> scoreboard_;
     QPointer<Overfrm> about_;
     QMenu *matchMenu_ = nullptr;
-    JournalControls *journalControls_ = nullptr;
     QMenu *languageMenu_ = nullptr;
     // Tells, in the language menu, that the choice waits for the next start.
     QAction *languageNotice_ = nullptr;
@@ -398,35 +287,9 @@ private:
     void buildBoutActions();
     void loadBoutPreferences();
     void showBoutCard();
-    void showBoutResult();
+    void showBoutResult(kubord &board, const MatchState &state);
     void refreshBoutControls();
-    BoutCard bout_;
-    Decision decision_ = Decision::None;
-    std::optional<Side> decisionWinner_;
     bool decisionOffered_ = false;
-    QList<DrawRow> draw_;
-    QStringList drawResults_;
-    int drawRow_ = -1;
-    QList<Category> categories_;
     QString startCategory_;
     QPointer<BoutWindow> boutWindow_;
-
-    // Match clock and clock setting.
-    ClockDigits readClock() const;
-    void writeClock(const ClockDigits &d);
-    void loadClock(const ClockTexts &t);
-    void loadPresetClock(const ClockTexts &t);
-    QString clockShown() const;
-    ClockTexts clockTexts() const;
-    void clockStep();
-    void guardNumberEntries();
-    Pacer clockPacer_{std::chrono::seconds(1)};
-    // What the clock showed when it last stopped running; a start from the
-    // same display resumes the interrupted second.
-    QString clockAtStop_;
-
-    // KO timer: its seconds keep true time like the match clock's.
-    void koStep();
-    void stopKoTimer();
-    Pacer koPacer_{std::chrono::seconds(1)};
 };

@@ -3,11 +3,11 @@
 // fields, measured from where those fields put ink, so that a name never
 // covers a score, the clock or a Senshu mark on any screen.
 
-#include "app/controls.h"
-#include "app/design.h"
-#include "layout/twips.h"
 #include "board/flagmark.h"
 #include "board/kubord.h"
+#include "layout/twips.h"
+#include "widgets/controls.h"
+#include "widgets/design.h"
 
 #include <QFontMetricsF>
 #include <algorithm>

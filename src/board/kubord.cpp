@@ -1,9 +1,9 @@
 #include "board/kubord.h"
 
-#include "app/controls.h"
-#include "app/design.h"
-#include "layout/twips.h"
 #include "board/flagmark.h"
+#include "layout/twips.h"
+#include "widgets/controls.h"
+#include "widgets/design.h"
 
 #include <QPalette>
 #include <algorithm>

@@ -1,9 +1,10 @@
 #include "journal/journalcontrols.h"
 
 #include "app/dialogs.h"
+#include "app/featurehost.h"
 #include "app/shortcuts.h"
-#include "app/vurodo.h"
 #include "journal/matchlogwindow.h"
+#include "match/matchsession.h"
 
 #include <QAction>
 #include <QDate>
@@ -13,10 +14,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-JournalControls::JournalControls(Vurodo &window, Journal &journal)
-    : QObject(&window), w_(window), journal_(journal)
+JournalControls::JournalControls(FeatureHost &host, Journal &journal)
+    : QObject(host.hostWindow()), host_(host), journal_(journal)
 {
-    QMenu *menu = w_.matchMenu();
+    QMenu *menu = host_.matchMenu();
     auto item = [menu](const char *name, const QString &caption) {
         QAction *a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
@@ -29,9 +30,9 @@ JournalControls::JournalControls(Vurodo &window, Journal &journal)
     redoItem_ = item("matchRedo", tr("Redo"));
     // Their keys (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y) come from the operator's
     // key table, which can change them.
-    w_.shortcuts().registerAction(QStringLiteral("match.undo"), undoItem_);
-    w_.shortcuts().registerAction(QStringLiteral("match.redo"), redoItem_);
-    w_.shortcuts().registerAction(QStringLiteral("match.redoAgain"), redoItem_, false);
+    host_.shortcuts().registerAction(QStringLiteral("match.undo"), undoItem_);
+    host_.shortcuts().registerAction(QStringLiteral("match.redo"), redoItem_);
+    host_.shortcuts().registerAction(QStringLiteral("match.redoAgain"), redoItem_, false);
     menu->addSeparator()->setObjectName(QStringLiteral("matchLine1"));
     logItem_ = item("matchLog", tr("Match log..."));
     exportItem_ = item("matchExport", tr("Export results..."));
@@ -43,10 +44,11 @@ JournalControls::JournalControls(Vurodo &window, Journal &journal)
     connect(logItem_, &QAction::triggered, this, &JournalControls::showLog);
     connect(exportItem_, &QAction::triggered, this, &JournalControls::exportResults);
     connect(restoreItem_, &QAction::triggered, this, &JournalControls::restoreInterrupted);
-    connect(&w_, &Vurodo::actionTaken, this, &JournalControls::taken);
+    MatchSession &session = host_.session();
+    connect(&session, &MatchSession::actionTaken, this, &JournalControls::taken);
     // Each second of the running clock, after the clock's own step.
-    connect(w_.Timer1, &QTimer::timeout, this, [this] {
-        const MatchState state = w_.matchState();
+    connect(session.Timer1, &QTimer::timeout, this, [this] {
+        const MatchState &state = host_.session().state();
         if (state.clock.text() != clockRecorded_)
             journal_.recordClock(state);
         clockRecorded_ = state.clock.text();
@@ -54,8 +56,8 @@ JournalControls::JournalControls(Vurodo &window, Journal &journal)
     connect(&journal_, &Journal::statusChanged, this, &JournalControls::showStatus);
     connect(&journal_, &Journal::interruptedMatchFound, this, [this] { restoreItem_->setEnabled(true); });
     connect(&journal_, &Journal::exportFinished, this, [this](bool ok, const QString &message) {
-        if (Dialogs *d = w_.services_.dialogs)
-            d->message(&w_, message, ok ? Dialogs::Icon::Information : Dialogs::Icon::Error);
+        if (Dialogs *d = host_.dialogs())
+            d->message(host_.hostWindow(), message, ok ? Dialogs::Icon::Information : Dialogs::Icon::Error);
     });
     updateItems();
     if (!journal_.isOn())
@@ -76,10 +78,11 @@ void JournalControls::undo()
 {
     if (!history_.nextUndo())
         return;
-    const UndoHistory::Step step = history_.undo(w_.matchState());
+    MatchSession &session = host_.session();
+    const UndoHistory::Step step = history_.undo(session.state());
     undone_ = step.action;
-    w_.act({Action::Undo, step.action.side, step.action.value},
-           [&] { w_.applyState(step.before, step.action.action == Action::ResetMatch); });
+    session.act({Action::Undo, step.action.side, step.action.value},
+                [&] { session.applyState(step.before, step.action.action == Action::ResetMatch); });
     undone_.reset();
     updateItems();
 }
@@ -88,10 +91,11 @@ void JournalControls::redo()
 {
     if (!history_.nextRedo())
         return;
+    MatchSession &session = host_.session();
     const UndoHistory::Step step = history_.redo();
     undone_ = step.action;
-    w_.act({Action::Redo, step.action.side, step.action.value},
-           [&] { w_.applyState(step.after, step.action.action == Action::ResetMatch); });
+    session.act({Action::Redo, step.action.side, step.action.value},
+                [&] { session.applyState(step.after, step.action.action == Action::ResetMatch); });
     undone_.reset();
     updateItems();
 }
@@ -110,13 +114,13 @@ void JournalControls::showStatus(bool on, const QString &reason)
 {
     offItem_->setText(tr("Journal off: %1").arg(reason));
     offItem_->setVisible(!on);
-    w_.matchMenu()->setTitle(on ? tr("Match") : tr("Match (journal off)"));
+    host_.matchMenu()->setTitle(on ? tr("Match") : tr("Match (journal off)"));
 }
 
 void JournalControls::showLog()
 {
     if (!log_)
-        log_ = new MatchLogWindow(journal_, &w_);
+        log_ = new MatchLogWindow(journal_, host_.hostWindow());
     log_->show();
     log_->raise();
     log_->activateWindow();
@@ -124,7 +128,7 @@ void JournalControls::showLog()
 
 void JournalControls::exportResults()
 {
-    Dialogs *dialogs = w_.services_.dialogs;
+    Dialogs *dialogs = host_.dialogs();
     if (!dialogs)
         return;
     const QDate day = QDate::currentDate();
@@ -132,7 +136,7 @@ void JournalControls::exportResults()
     const QString initial =
         QDir(documents).filePath(QStringLiteral("results-%1.csv").arg(day.toString(Qt::ISODate)));
     const std::optional<QString> csv =
-        dialogs->saveFile(&w_, tr("Export results"), initial, tr("CSV files (*.csv)"));
+        dialogs->saveFile(host_.hostWindow(), tr("Export results"), initial, tr("CSV files (*.csv)"));
     if (!csv)
         return;
     const QFileInfo info(*csv);
@@ -147,11 +151,12 @@ void JournalControls::restoreInterrupted()
         return;
     MatchState state = m->state;
     state.clock.running = false;
-    w_.applyState(state, true);
-    journal_.recordRestore(*m, w_.matchState());
+    MatchSession &session = host_.session();
+    session.applyState(state, true);
+    journal_.recordRestore(*m, session.state());
     restoreItem_->setEnabled(false);
     // Steps taken before the restore belong to another match.
     history_.clear();
     updateItems();
-    w_.publishState();
+    session.publishState();
 }

@@ -9,16 +9,16 @@
 #include <optional>
 
 class QAction;
-class Vurodo;
+class FeatureHost;
 
-// The control window's side of the journal: every action of the window goes
-// into the journal and, when undoable, into the undo history; the menu
-// "Match" offers undo and redo, the match log, the results and the restore of
-// an interrupted match, and shows when the journal is off.
+// The journal as the operator meets it: every action of the match goes into
+// the journal and, when undoable, into the undo history; the menu "Match"
+// offers undo and redo, the match log, the results and the restore of an
+// interrupted match, and shows when the journal is off.
 class JournalControls : public QObject {
     Q_OBJECT
 public:
-    JournalControls(Vurodo &window, Journal &journal);
+    JournalControls(FeatureHost &host, Journal &journal);
 
     void undo();
     void redo();
@@ -39,7 +39,7 @@ private:
     void updateItems();
     void showStatus(bool on, const QString &reason);
 
-    Vurodo &w_;
+    FeatureHost &host_;
     Journal &journal_;
     UndoHistory history_;
     // The step an Undo or Redo in progress takes back or again.

@@ -17,6 +17,10 @@ QJsonObject sideJson(const SideState &s)
             {QStringLiteral("penalties"), categories},
             {QStringLiteral("senshu"), s.senshu},
             {QStringLiteral("winner"), s.winner},
+            {QStringLiteral("how"), s.how},
+            {QStringLiteral("ippon"), s.ippon},
+            {QStringLiteral("wazaari"), s.wazaari},
+            {QStringLiteral("yuko"), s.yuko},
             {QStringLiteral("digitsShown"), s.digitsShown},
             {QStringLiteral("name"), s.name},
             {QStringLiteral("club"), s.club}};
@@ -34,6 +38,10 @@ SideState sideFromJson(const QJsonObject &o)
     }
     s.senshu = o.value(QStringLiteral("senshu")).toBool();
     s.winner = o.value(QStringLiteral("winner")).toBool();
+    s.how = o.value(QStringLiteral("how")).toString();
+    s.ippon = o.value(QStringLiteral("ippon")).toInt(0);
+    s.wazaari = o.value(QStringLiteral("wazaari")).toInt(0);
+    s.yuko = o.value(QStringLiteral("yuko")).toInt(0);
     s.digitsShown = o.value(QStringLiteral("digitsShown")).toBool(true);
     s.name = o.value(QStringLiteral("name")).toString();
     s.club = o.value(QStringLiteral("club")).toString();

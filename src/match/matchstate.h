@@ -20,6 +20,13 @@ struct SideState {
     bool senshu = false;
     // Shown as the winner: the score blinks.
     bool winner = false;
+    // How the side won: "gap", "time", "senshu", "H", "KO" or "hantei";
+    // empty while it does not blink.
+    QString how;
+    // The techniques awarded: Ippon (3 points), Waza-ari (2), Yuko (1).
+    int ippon = 0;
+    int wazaari = 0;
+    int yuko = 0;
     // The blink phase: the digits are white (true) or in the side's colour.
     bool digitsShown = true;
     // The competitor's name and club or country; empty until the operator

@@ -1,50 +1,53 @@
-#include "app/controls.h"
-#include "app/vurodo.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sixteen penalty boxes and the final penalty.
+
+#include "match/matchsession.h"
 #include "match/penaltyboxes.h"
 
 #include <QTimer>
 
-// Runs on every change of a box's value, by the operator's click or from code.
-void Vurodo::penaltyBox_Click(DesignCheckBox *box)
+void MatchSession::setPenalty(int box, bool set)
 {
-    int n = firstPenaltyBox;
-    while (n <= lastPenaltyBox && Check[n] != box)
-        ++n;
-    const std::optional<PenaltyBox> p = penaltyBox(n);
+    const std::optional<PenaltyBox> p = penaltyBox(box);
     if (!p)
         return;
-    const bool set = box->value() == 1;
-    showLamp(n, set);
-    if (!p->isFinal())
+    bool &flag =
+        state_.side(p->side).penalties[static_cast<size_t>(p->category)][static_cast<size_t>(p->step)];
+    if (flag == set)
         return;
-    // Clearing either "H" box stops every winner, even while the side's other
-    // "H" box is still set.
-    if (!set)
-        knipperuit();
-    else if (p->side == Side::Ao)
-        eindstrafbl();
-    else
-        eindstrafro();
+    act({set ? Action::PenaltyOn : Action::PenaltyOff, p->side, box}, [&] {
+        flag = set;
+        if (!p->isFinal())
+            return;
+        // Clearing either "H" box stops every winner, even while the side's
+        // other "H" box is still set.
+        if (!set)
+            knipperuit();
+        else if (p->side == Side::Ao)
+            eindstrafbl();
+        else
+            eindstrafro();
+    });
 }
 
-// Ao receives the final penalty: Aka wins.
-void Vurodo::eindstrafbl()
+void MatchSession::eindstrafbl()
 {
     eindgeluid();
-    enable(blinkTimer(Side::Aka));
+    setWinner(Side::Aka, QStringLiteral("H"));
+    changed();
 }
 
-// Aka receives the final penalty: Ao wins.
-void Vurodo::eindstrafro()
+void MatchSession::eindstrafro()
 {
     eindgeluid();
-    enable(blinkTimer(Side::Ao));
+    setWinner(Side::Ao, QStringLiteral("H"));
+    changed();
 }
 
-// Both competitors end (the KO count ran out): both scores blink.
-void Vurodo::eindstraf()
+void MatchSession::eindstraf()
 {
     eindgeluid();
-    enable(blinkTimer(Side::Aka));
-    enable(blinkTimer(Side::Ao));
+    setWinner(Side::Aka, QStringLiteral("KO"));
+    setWinner(Side::Ao, QStringLiteral("KO"));
+    changed();
 }

@@ -1,19 +1,26 @@
-#include "app/controls.h"
-#include "app/vurodo.h"
-#include "match/penaltyboxes.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A new match.
 
-void Vurodo::reset()
+#include "match/matchsession.h"
+
+void MatchSession::resetMatch()
+{
+    act({Action::ResetMatch}, [&] { reset(); });
+}
+
+void MatchSession::reset()
 {
     // The clock as "Reset time" leaves it: stopped, black, the match time
     // loaded.
     resettime();
-    hideAllLamps();
-    for (int n = firstPenaltyBox; n <= lastPenaltyBox; ++n)
-        Check[n]->setValue(0);
-    showScores(QStringLiteral("0"));
+    for (Side side : bothSides) {
+        SideState &s = state_.side(side);
+        s.penalties = {};
+        s.score = 0;
+        s.ippon = s.wazaari = s.yuko = 0;
+    }
     knipperuit();
-    senshuBox(Side::Ao)->setValue(0);
-    senshuBox(Side::Aka)->setValue(0);
-    showSenshu(Side::Ao, false);
-    showSenshu(Side::Aka, false);
+    for (Side side : bothSides)
+        state_.side(side).senshu = false;
+    changed();
 }

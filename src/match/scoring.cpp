@@ -1,68 +1,50 @@
-#include "app/controls.h"
-#include "match/textnumber.h"
-#include "app/vurodo.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Points and corrections.
+
+#include "match/matchsession.h"
 #include "match/scorerules.h"
-#include "timing/soundplayer.h"
 
-void Vurodo::awardPoints(Side side, int points, SignalKind capSignal)
+namespace {
+
+void countTechnique(SideState &side, int points)
 {
-    knipperuit();
-    const scorerules::Award a = scorerules::award(leadingInt(scoreField(side)->text()), points);
-    // Reaching the cap sounds the signal, and so does every press at the cap.
-    if (a.capReached) {
-        if (capSignal == SignalKind::End)
-            eindgeluid();
-        else
-            waargeluid();
-    }
-    showScore(side, shortestText(a.score));
-    eindewedstrijd();
+    if (points == 3)
+        ++side.ippon;
+    else if (points == 2)
+        ++side.wazaari;
+    else if (points == 1)
+        ++side.yuko;
 }
 
-void Vurodo::correctScore(Side side)
+} // namespace
+
+void MatchSession::award(Side side, int points, SignalKind capSignal)
 {
-    const int score = scorerules::corrected(leadingInt(scoreField(side)->text()));
-    showScore(side, shortestText(score), [this] { knipperuit(); });
+    act({Action::Award, side, points}, [&] {
+        knipperuit();
+        SideState &s = state_.side(side);
+        const scorerules::Award a = scorerules::award(s.score, points);
+        // Reaching the cap sounds the signal, and so does every press at the
+        // cap.
+        if (a.capReached) {
+            if (capSignal == SignalKind::End)
+                eindgeluid();
+            else
+                waargeluid();
+        }
+        s.score = a.score;
+        countTechnique(s, points);
+        eindewedstrijd();
+    });
 }
 
-void Vurodo::Command6_Click()
+// A correction takes a point, never a technique: the counts stay as
+// awarded. It stops the blinking and never starts it, whatever the gap.
+void MatchSession::correct(Side side)
 {
-    awardPoints(Side::Aka, 3, SignalKind::End);
-}
-
-void Vurodo::Command8_Click()
-{
-    awardPoints(Side::Aka, 2, SignalKind::End);
-}
-
-void Vurodo::Command7_Click()
-{
-    awardPoints(Side::Aka, 1, SignalKind::End);
-}
-
-void Vurodo::SanbonB_Click()
-{
-    awardPoints(Side::Ao, 3, SignalKind::End);
-}
-
-// Ao's Waza-ari is the one point button that answers the cap with the
-// warning signal.
-void Vurodo::NihonB_Click()
-{
-    awardPoints(Side::Ao, 2, SignalKind::Warning);
-}
-
-void Vurodo::IpponB_Click()
-{
-    awardPoints(Side::Ao, 1, SignalKind::End);
-}
-
-void Vurodo::Command10_Click()
-{
-    correctScore(Side::Aka);
-}
-
-void Vurodo::Command9_Click()
-{
-    correctScore(Side::Ao);
+    act({Action::Correction, side, 0}, [&] {
+        SideState &s = state_.side(side);
+        s.score = scorerules::corrected(s.score);
+        knipperuit();
+    });
 }

@@ -1,30 +1,16 @@
-#include "app/controls.h"
-#include "app/vurodo.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Senshu: one side at most holds it.
 
-namespace {
+#include "match/matchsession.h"
 
-// One Senshu box: shows its own indicator while set and, when set, takes the
-// advantage away from the other side. The other side's indicator is hidden
-// here as well, so the result does not hang on the other box's handler.
-void senshuChanged(Vurodo &w, Side side)
+void MatchSession::setSenshu(Side side, bool held)
 {
-    w.knipperuit();
-    const bool set = w.senshuBox(side)->value() == 1;
-    w.showSenshu(side, set);
-    if (!set)
+    if (state_.side(side).senshu == held)
         return;
-    w.senshuBox(opponent(side))->setValue(0);
-    w.showSenshu(opponent(side), false, Vurodo::IndicatorOrder::CaptionFirst);
-}
-
-} // namespace
-
-void Vurodo::Check19_Click()
-{
-    senshuChanged(*this, Side::Ao);
-}
-
-void Vurodo::Check20_Click()
-{
-    senshuChanged(*this, Side::Aka);
+    act({held ? Action::SenshuOn : Action::SenshuOff, side, 0}, [&] {
+        knipperuit();
+        state_.side(side).senshu = held;
+        if (held)
+            state_.side(opponent(side)).senshu = false;
+    });
 }

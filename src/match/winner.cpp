@@ -1,58 +1,76 @@
-#include "app/controls.h"
-#include "app/palette.h"
-#include "match/textnumber.h"
-#include "app/vurodo.h"
-#include "board/kubord.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The end of a match: the winner's score blinks until the next scoring
+// action.
+
+#include "match/matchsession.h"
 #include "match/scorerules.h"
 
 #include <QTimer>
 
-void Vurodo::eindewedstrijd()
+void MatchSession::setWinner(Side side, const QString &how)
 {
-    const int aka = leadingInt(scr->text());
-    const int ao = leadingInt(scb->text());
-    for (Side winner : scorerules::gapWinners(aka, ao, scorerules::winningGap(kumscore->text()))) {
+    SideState &s = state_.side(side);
+    // A score that already blinks keeps its phase and how it was won.
+    QTimer *blink = side == Side::Aka ? Timer3 : Timer4;
+    if (!blink->isActive())
+        blink->start();
+    if (!s.winner)
+        s.how = how;
+    s.winner = true;
+}
+
+void MatchSession::eindewedstrijd()
+{
+    const int aka = state_.side(Side::Aka).score;
+    const int ao = state_.side(Side::Ao).score;
+    for (Side winner : scorerules::gapWinners(aka, ao, scorerules::winningGap(gapText_))) {
         eindgeluid();
-        enable(blinkTimer(winner));
+        setWinner(winner, QStringLiteral("gap"));
     }
+    changed();
 }
 
-void Vurodo::scoreknipper()
+void MatchSession::scoreknipper()
 {
-    const int aka = leadingInt(scr->text());
-    const int ao = leadingInt(scb->text());
-    for (Side winner : scorerules::timeUpWinners(aka, ao, senshuBox(Side::Aka)->value() == 1,
-                                                 senshuBox(Side::Ao)->value() == 1))
-        enable(blinkTimer(winner));
+    const int aka = state_.side(Side::Aka).score;
+    const int ao = state_.side(Side::Ao).score;
+    const QString how = aka == ao ? QStringLiteral("senshu") : QStringLiteral("time");
+    for (Side winner :
+         scorerules::timeUpWinners(aka, ao, state_.side(Side::Aka).senshu, state_.side(Side::Ao).senshu))
+        setWinner(winner, how);
+    changed();
 }
 
-void Vurodo::knipperuit()
+void MatchSession::knipperuit()
 {
     Timer3->stop();
     Timer4->stop();
-    showScoreColours(palette::scoreDigits);
+    for (Side side : bothSides) {
+        SideState &s = state_.side(side);
+        s.winner = false;
+        s.how.clear();
+        s.digitsShown = true;
+    }
     // A decided result ends with the blinking it started.
-    clearDecision();
+    decision_ = Decision::None;
+    decisionWinner_.reset();
+    state_.decision.clear();
+    changed();
 }
 
-namespace {
-
-// One blink step of a score: the phase lives in the scoreboard's digit
-// colour.
-QColor nextBlinkColour(const DesignLabel *board, Side side)
+void MatchSession::showDigits(Side side, bool shown)
 {
-    return board->foreColor().rgb() == palette::scoreDigits.rgb() ? palette::side(side)
-                                                                  : palette::scoreDigits;
+    state_.side(side).digitsShown = shown;
+    changed();
 }
 
-} // namespace
-
-void Vurodo::Timer3_Timer()
+// One blink step: the first hides the digits, the next shows them again.
+void MatchSession::Timer3_Timer()
 {
-    showScoreColour(Side::Aka, nextBlinkColour(kb().scr, Side::Aka));
+    showDigits(Side::Aka, !state_.side(Side::Aka).digitsShown);
 }
 
-void Vurodo::Timer4_Timer()
+void MatchSession::Timer4_Timer()
 {
-    showScoreColour(Side::Ao, nextBlinkColour(kb().scb, Side::Ao));
+    showDigits(Side::Ao, !state_.side(Side::Ao).digitsShown);
 }

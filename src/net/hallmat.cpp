@@ -1,6 +1,7 @@
 #include "net/hallmat.h"
 
-#include "app/vurodo.h"
+#include "app/featurehost.h"
+#include "match/matchsession.h"
 #include "net/hallsettingsdialog.h"
 
 #include <QAction>
@@ -12,17 +13,17 @@ const QString noticeKey = QStringLiteral("hall");
 
 } // namespace
 
-HallMat::HallMat(Vurodo &window, Preferences *preferences, const QString &queueDir)
-    : QObject(&window), window_(window), preferences_(preferences), queueDir_(queueDir)
+HallMat::HallMat(FeatureHost &host, Preferences *preferences, const QString &queueDir)
+    : QObject(host.hostWindow()), host_(host), preferences_(preferences), queueDir_(queueDir)
 {
-    settingsAction_ = window_.matchMenu()->addAction(tr("Hall (MQTT)..."));
+    settingsAction_ = host_.matchMenu()->addAction(tr("Hall (MQTT)..."));
     settingsAction_->setObjectName(QStringLiteral("hallSettings"));
     connect(settingsAction_, &QAction::triggered, this, &HallMat::showDialog);
-    connect(&window_, &Vurodo::stateChanged, this, [this](const MatchState &state) {
+    connect(&host_.session(), &MatchSession::stateChanged, this, [this](const MatchState &state) {
         if (publisher_)
             publisher_->publishState(state);
     });
-    connect(&window_, &Vurodo::actionTaken, this,
+    connect(&host_.session(), &MatchSession::actionTaken, this,
             [this](const MatchAction &action, const MatchState &, const MatchState &after) {
                 if (publisher_)
                     publisher_->publishAction(action, after);
@@ -44,7 +45,7 @@ void HallMat::start(const HallSettings &settings)
     if (settings.enabled()) {
         publisher_ = std::make_unique<HallPublisher>(settings, queueDir_);
         connect(publisher_.get(), &HallPublisher::connectionChanged, this, &HallMat::updateNotice);
-        publisher_->publishState(window_.matchState());
+        publisher_->publishState(host_.session().state());
     }
     updateNotice();
 }
@@ -52,7 +53,7 @@ void HallMat::start(const HallSettings &settings)
 void HallMat::showDialog()
 {
     HallSettingsDialog dialog(publisher_ ? publisher_->settings() : HallSettings::load(preferences_),
-                              &window_);
+                              host_.hostWindow());
     if (dialog.exec() == QDialog::Accepted)
         apply(dialog.settings());
 }
@@ -60,13 +61,13 @@ void HallMat::showDialog()
 void HallMat::updateNotice()
 {
     if (!publisher_ || publisher_->isConnected()) {
-        window_.setCornerNotice(noticeKey, {}, {});
+        host_.setCornerNotice(noticeKey, {}, {});
         return;
     }
     const HallSettings &s = publisher_->settings();
-    window_.setCornerNotice(noticeKey, tr("Hall: offline"),
-                            tr("The hall broker %1:%2 is not reached; the match goes on, and "
-                               "everything is sent once it is.")
-                                .arg(s.host)
-                                .arg(s.port));
+    host_.setCornerNotice(noticeKey, tr("Hall: offline"),
+                          tr("The hall broker %1:%2 is not reached; the match goes on, and "
+                             "everything is sent once it is.")
+                              .arg(s.host)
+                              .arg(s.port));
 }

@@ -7,15 +7,15 @@
 
 class Preferences;
 class QAction;
-class Vurodo;
+class FeatureHost;
 
-// Joins a control window to the hall: the "Hall (MQTT)..." item in the Match
+// Joins a mat to the hall: the "Hall (MQTT)..." item in the Match
 // menu, publishing while a broker is set, and "Hall: offline" in the menu
 // bar's corner while it is set but not reached.
 class HallMat : public QObject {
     Q_OBJECT
 public:
-    HallMat(Vurodo &window, Preferences *preferences,
+    HallMat(FeatureHost &host, Preferences *preferences,
             const QString &queueDir = HallPublisher::defaultQueueDir());
     ~HallMat() override;
 
@@ -30,7 +30,7 @@ private:
     void showDialog();
     void updateNotice();
 
-    Vurodo &window_;
+    FeatureHost &host_;
     Preferences *preferences_;
     QString queueDir_;
     QAction *settingsAction_ = nullptr;

@@ -1,7 +1,8 @@
 #include "net/liveview.h"
 
+#include "app/featurehost.h"
 #include "app/preferences.h"
-#include "app/vurodo.h"
+#include "match/matchsession.h"
 
 #include <QAction>
 #include <QMenu>
@@ -16,10 +17,10 @@ const char *const itemText = QT_TRANSLATE_NOOP("LiveView", "Live view in a brows
 
 } // namespace
 
-LiveView::LiveView(Vurodo &window, Preferences *preferences, QObject *parent)
-    : QObject(parent), window_(window), preferences_(preferences)
+LiveView::LiveView(FeatureHost &host, Preferences *preferences, QObject *parent)
+    : QObject(parent), host_(host), preferences_(preferences)
 {
-    action_ = window.matchMenu()->addAction(tr(itemText));
+    action_ = host.matchMenu()->addAction(tr(itemText));
     action_->setObjectName(QStringLiteral("liveViewAction"));
     action_->setCheckable(true);
     connect(action_, &QAction::toggled, this, [this](bool on) {
@@ -57,9 +58,9 @@ void LiveView::setOn(bool on)
         action_->setToolTip({});
         return;
     }
-    follow_ = connect(&window_, &Vurodo::stateChanged, &server_,
+    follow_ = connect(&host_.session(), &MatchSession::stateChanged, &server_,
                       [this](const MatchState &state) { server_.publish(state); });
-    server_.publish(window_.matchState());
+    server_.publish(host_.session().state());
     server_.start(address(), port());
 }
 

@@ -8,7 +8,7 @@
 
 class Preferences;
 class QAction;
-class Vurodo;
+class FeatureHost;
 
 // The live view as the operator switches it: an item in the Match menu and
 // three settings, liveView/enabled, liveView/address (127.0.0.1 unless the
@@ -16,7 +16,7 @@ class Vurodo;
 class LiveView : public QObject {
     Q_OBJECT
 public:
-    LiveView(Vurodo &window, Preferences *preferences, QObject *parent = nullptr);
+    LiveView(FeatureHost &host, Preferences *preferences, QObject *parent = nullptr);
 
     LiveServer &server() { return server_; }
     QAction *action() const { return action_; }
@@ -28,7 +28,7 @@ private:
     void started(quint16 port);
     void failed(const QString &reason);
 
-    Vurodo &window_;
+    FeatureHost &host_;
     QPointer<Preferences> preferences_;
     LiveServer server_;
     QAction *action_ = nullptr;

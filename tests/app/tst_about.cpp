@@ -1,7 +1,7 @@
-#include "app/controls.h"
-#include "app/mybutton.h"
 #include "app/overfrm.h"
 #include "fakes.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // The bouts of a tournament day on the control window: names, the decision
 // of a level bout, the draw and the categories' match times.
 #include "app/boutwindow.h"
-#include "app/controls.h"
-#include "app/mybutton.h"
 #include "app/preferences.h"
 #include "board/flagmark.h"
 #include "board/kubord.h"
 #include "fakes.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QAction>
 #include <QLabel>
@@ -36,9 +36,7 @@ BoutCard card(const char *aka, const char *akaClub, const char *ao, const char *
 // Runs the clock out from 0:01 with the step-down arrow.
 void timeUp(Vurodo &w)
 {
-    w.Label1->setText(QStringLiteral("0"));
-    w.Label2->setText(QStringLiteral("0"));
-    w.Label7->setText(QStringLiteral("1"));
+    setClock(w, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"));
     w.tijdd->click();
 }
 
@@ -97,7 +95,7 @@ void BoutsTest::timeUp_offersDecisionOnlyWhenLevelWithoutSenshu()
     QFETCH(bool, offered);
     WindowFixture fixture;
     Vurodo &w = fixture.create();
-    w.setBoutCard(card("Sato", "JPN", "Dupont", "FRA"));
+    w.session().setBoutCard(card("Sato", "JPN", "Dupont", "FRA"));
     award(w, Side::Aka, akaIppons);
     award(w, Side::Ao, aoIppons);
     if (akaSenshu)
@@ -105,13 +103,13 @@ void BoutsTest::timeUp_offersDecisionOnlyWhenLevelWithoutSenshu()
     QVERIFY(!w.hanteiAkaAction->isEnabled()); // not before time-up
     timeUp(w);
     QCOMPARE(clockShown(w), QStringLiteral("0:00"));
-    QCOMPARE(w.decisionOpen(), offered);
+    QCOMPARE(w.session().decisionOpen(), offered);
     for (QAction *a : {w.hanteiAkaAction, w.hanteiAoAction, w.hikiwakeAction})
         QCOMPARE(a->isEnabled(), offered);
     // Offered in the corner, beside the clock, which goes on as ever.
     QCOMPARE(w.statusCorner->text().contains(QStringLiteral("Decision")), offered);
     w.hanteiAoAction->trigger();
-    QCOMPARE(w.decision() != Decision::None, offered);
+    QCOMPARE(w.session().decision() != Decision::None, offered);
 }
 
 void BoutsTest::decision_showsOnBoard_isRecorded_andResetClearsIt_data()
@@ -131,19 +129,19 @@ void BoutsTest::decision_showsOnBoard_isRecorded_andResetClearsIt()
     QFETCH(QString, board);
     WindowFixture fixture;
     Vurodo &w = fixture.create();
-    w.setBoutCard(card("Sato", "JPN", "Dupont", "FRA"));
+    w.session().setBoutCard(card("Sato", "JPN", "Dupont", "FRA"));
     award(w, Side::Aka, 1);
     award(w, Side::Ao, 1);
     timeUp(w);
-    QSignalSpy actions(&w, &Vurodo::actionTaken);
+    QSignalSpy actions(&w.session(), &MatchSession::actionTaken);
     QAction *chosen = decision == int(Decision::Hikiwake) ? w.hikiwakeAction
                       : winner == int(Side::Aka)          ? w.hanteiAkaAction
                                                           : w.hanteiAoAction;
     chosen->trigger();
 
-    QCOMPARE(int(w.decision()), decision);
-    QCOMPARE(w.blinkTimer(Side::Aka)->isActive(), winner == int(Side::Aka));
-    QCOMPARE(w.blinkTimer(Side::Ao)->isActive(), winner == int(Side::Ao));
+    QCOMPARE(int(w.session().decision()), decision);
+    QCOMPARE(w.Timer3->isActive(), winner == int(Side::Aka));
+    QCOMPARE(w.Timer4->isActive(), winner == int(Side::Ao));
     QVERIFY(!w.hanteiAkaAction->isEnabled()); // decided once
     QVERIFY(w.kb().resultCaption->isVisibleTo(&w.kb()));
     QCOMPARE(w.kb().resultCaption->text(), board);
@@ -160,19 +158,18 @@ void BoutsTest::decision_showsOnBoard_isRecorded_andResetClearsIt()
 
     // Taking it back to the state before gives the decision back to the
     // official.
-    w.knipperuit();
-    w.applyBoutState(before);
-    QCOMPARE(w.decision(), Decision::None);
-    QVERIFY(w.hanteiAkaAction->isEnabled() || !w.decisionOpen());
-    QVERIFY(w.decisionOpen());
+    w.session().applyState(before, false);
+    QCOMPARE(w.session().decision(), Decision::None);
+    QVERIFY(w.hanteiAkaAction->isEnabled() || !w.session().decisionOpen());
+    QVERIFY(w.session().decisionOpen());
 
     // Reset match clears a decision made again.
     chosen->trigger();
-    QCOMPARE(int(w.decision()), decision);
+    QCOMPARE(int(w.session().decision()), decision);
     w.Command13->click();
-    QCOMPARE(w.decision(), Decision::None);
+    QCOMPARE(w.session().decision(), Decision::None);
     QCOMPARE(w.matchState().decision, QString());
-    QVERIFY(!w.blinkTimer(Side::Aka)->isActive() && !w.blinkTimer(Side::Ao)->isActive());
+    QVERIFY(!w.Timer3->isActive() && !w.Timer4->isActive());
     QVERIFY(!w.kb().resultCaption->isVisibleTo(&w.kb()));
 }
 
@@ -180,8 +177,8 @@ void BoutsTest::names_showOnBothWindows()
 {
     WindowFixture fixture;
     Vurodo &w = fixture.create();
-    QSignalSpy actions(&w, &Vurodo::actionTaken);
-    w.enterBoutCard(card("Sato", "JPN", "Dupont", "Karate Club Lyon", "Senior", "12"));
+    QSignalSpy actions(&w.session(), &MatchSession::actionTaken);
+    w.session().enterBoutCard(card("Sato", "JPN", "Dupont", "Karate Club Lyon", "Senior", "12"));
     QCOMPARE(w.windowTitle(),
              Vurodo::title() + QStringLiteral(" \u2014 Aka: Sato (JPN) | Ao: Dupont (Karate Club Lyon)"));
     kubord &board = w.kb();
@@ -250,11 +247,11 @@ void BoutsTest::nextBout_loadsCategoryTime_andKeepsResult()
 {
     WindowFixture fixture;
     Vurodo &w = fixture.create();
-    w.setDraw({{card("Sato", "JPN", "Dupont", "FRA", "Senior", "1")},
-               {card("Rossi", "ITA", "Weber", "GER", "Cadet", "2")}});
+    w.session().setDraw({{card("Sato", "JPN", "Dupont", "FRA", "Senior", "1")},
+                         {card("Rossi", "ITA", "Weber", "GER", "Cadet", "2")}});
     QVERIFY(w.nextBoutAction->isEnabled());
     w.nextBoutAction->trigger();
-    QCOMPARE(w.drawRow(), 0);
+    QCOMPARE(w.session().drawRow(), 0);
     QCOMPARE(w.Text5->text() + u':' + w.Text6->text(), QStringLiteral("3:00"));
     QCOMPARE(clockShown(w), QStringLiteral("3:00"));
     QCOMPARE(w.kb().Label5->text(), QStringLiteral("3"));
@@ -263,17 +260,17 @@ void BoutsTest::nextBout_loadsCategoryTime_andKeepsResult()
     // Aka wins by the gap: the name shows on the board while the score
     // blinks.
     award(w, Side::Aka, 3);
-    QVERIFY(w.blinkTimer(Side::Aka)->isActive());
+    QVERIFY(w.Timer3->isActive());
     QCOMPARE(w.kb().resultCaption->text(), QStringLiteral("Sato"));
     BoutWindow *bout = w.boutWindow();
     QTRY_COMPARE(bout->drawList->item(0, 4)->text(), QStringLiteral("Aka 9:0"));
 
     w.nextBoutAction->trigger();
-    QCOMPARE(w.drawRow(), 1);
-    QCOMPARE(w.drawResults().value(0), QStringLiteral("Aka 9:0"));
+    QCOMPARE(w.session().drawRow(), 1);
+    QCOMPARE(w.session().drawResults().value(0), QStringLiteral("Aka 9:0"));
     QCOMPARE(clockShown(w), QStringLiteral("2:00"));
     QCOMPARE(w.scr->text(), QStringLiteral("0"));
-    QVERIFY(!w.blinkTimer(Side::Aka)->isActive());
+    QVERIFY(!w.Timer3->isActive());
     QVERIFY(!w.kb().resultCaption->isVisibleTo(&w.kb()));
     QCOMPARE(w.kb().nameAo->text(), QStringLiteral("Weber  GER"));
     QVERIFY(!w.nextBoutAction->isEnabled()); // the last bout of the draw
@@ -356,13 +353,13 @@ void BoutsTest::importDraw_loadsAllOrNothing()
     QVERIFY(bout->drawErrors->isVisibleTo(bout));
     QVERIFY(bout->drawErrors->text().contains(QStringLiteral("line 3: 3 columns")));
     // The draw loaded before stays.
-    QCOMPARE(w.draw().size(), 2);
+    QCOMPARE(w.session().draw().size(), 2);
 
     // Picking a bout from the list loads it.
     bout->drawList->selectRow(1);
     bout->loadButton->click();
-    QCOMPARE(w.drawRow(), 1);
-    QCOMPARE(w.boutCard().competitor(Side::Ao).name, QStringLiteral("Weber"));
+    QCOMPARE(w.session().drawRow(), 1);
+    QCOMPARE(w.session().boutCard().competitor(Side::Ao).name, QStringLiteral("Weber"));
 }
 
 void BoutsTest::typingNames_leavesClockAlone()

@@ -10,10 +10,10 @@
 //
 // VURODO_RECORD_WINDOWS=1 writes the records anew (then read the diff).
 
-#include "app/controls.h"
-#include "app/mybutton.h"
 #include "board/kubord.h"
 #include "fakes.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QAction>
 #include <QApplication>

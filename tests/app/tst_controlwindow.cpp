@@ -1,10 +1,10 @@
 // The control window as the operator finds it after start-up, its menu and
 // how it ends.
-#include "app/controls.h"
-#include "app/design.h"
-#include "app/mybutton.h"
 #include "board/kubord.h"
 #include "fakes.h"
+#include "widgets/controls.h"
+#include "widgets/design.h"
+#include "widgets/mybutton.h"
 
 #include <QAction>
 #include <QApplication>

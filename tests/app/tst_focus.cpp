@@ -1,9 +1,9 @@
 // Where the keys go: at start-up, after mouse clicks on the control window's
 // controls and after a click on the scoreboard.
-#include "app/controls.h"
-#include "app/mybutton.h"
 #include "board/kubord.h"
 #include "fakes.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,6 @@
 // The operator's keys: each default key does what a click on its control
 // does, keys stay out of text entries, changed keys survive a restart, and
 // every control tells its name, action and key.
-#include "app/controls.h"
-#include "app/mybutton.h"
 #include "app/preferences.h"
 #include "app/shortcuteditor.h"
 #include "app/shortcuts.h"
@@ -10,6 +8,8 @@
 #include "board/kubord.h"
 #include "fakes.h"
 #include "match/penaltyboxes.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -216,7 +216,7 @@ void TestKeys::defaultKey_leavesBothWindowsAsItsClick()
         showAndFocus(w);
         prepare(w, before);
         start = snapshot(w);
-        QSignalSpy actions(&w, &Vurodo::actionTaken);
+        QSignalSpy actions(&w.session(), &MatchSession::actionTaken);
         press(w, QKeySequence(key));
         byKey = snapshot(w);
         keyActions = actionsOf(actions);
@@ -228,7 +228,7 @@ void TestKeys::defaultKey_leavesBothWindowsAsItsClick()
         prepare(w, before);
         auto *target = w.findChild<QAbstractButton *>(control);
         QVERIFY(target);
-        QSignalSpy actions(&w, &Vurodo::actionTaken);
+        QSignalSpy actions(&w.session(), &MatchSession::actionTaken);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
         byClick = snapshot(w);
         clickActions = actionsOf(actions);
@@ -294,7 +294,7 @@ void TestKeys::unreachableControl_keyDoesNothing()
     Vurodo &w = f.create();
     showAndFocus(w);
     // The KO panel lies below the window's edge until the KO timer runs.
-    QSignalSpy actions(&w, &Vurodo::actionTaken);
+    QSignalSpy actions(&w.session(), &MatchSession::actionTaken);
     press(w, QKeySequence(Qt::Key_F6));
     QCOMPARE(actions.count(), 0);
     // And while it runs, it covers the KO Timer button.

@@ -2,14 +2,14 @@
 // carried, how a choice is stored, when a translation is installed, what the
 // menu "Language" does, and that without a choice every caption is the
 // window's own English one.
-#include "app/controls.h"
 #include "app/language.h"
-#include "app/mybutton.h"
 #include "app/preferences.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
 #include "fakes.h"
 #include "version.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,10 +1,10 @@
 // What the control window tells those who follow the match: one action
 // notice per operator action, with the state before and after it, signals
 // right after the action that sounded them, and one state notice per event.
-#include "app/controls.h"
-#include "app/mybutton.h"
 #include "board/kubord.h"
 #include "fakes.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -22,7 +22,7 @@ private slots:
     void boxSetFromCode_isNoAction();
     void actionThatChangesNothing_isNotReported();
     void stateNotice_oneForEachEventAndOnlyOnChange();
-    void matchState_readsBothWindowsFields();
+    void matchState_followsTheOperatorsActions();
 
 private:
     struct Notice {
@@ -39,7 +39,7 @@ void TestMatchNotices::init()
     fixture_ = std::make_unique<WindowFixture>();
     w_ = &fixture_->create();
     notices_.clear();
-    connect(w_, &Vurodo::actionTaken, this,
+    connect(&w_->session(), &MatchSession::actionTaken, this,
             [this](const MatchAction &a, const MatchState &b, const MatchState &c) {
                 notices_.append({a, b, c});
             });
@@ -95,7 +95,7 @@ void TestMatchNotices::operatorAction_reportedWithStateBeforeAndAfter()
 
 void TestMatchNotices::gapWin_reportsEndSignalAfterTheAward()
 {
-    w_->scr->setText(QStringLiteral("6"));
+    setScores(*w_, 6, 0);
     w_->Command8->click(); // Aka 8 : 0, the usual gap
 
     QCOMPARE(notices_.size(), 2);
@@ -127,7 +127,7 @@ void TestMatchNotices::actionThatChangesNothing_isNotReported()
 
 void TestMatchNotices::stateNotice_oneForEachEventAndOnlyOnChange()
 {
-    QSignalSpy spy(w_, &Vurodo::stateChanged);
+    QSignalSpy spy(&w_->session(), &MatchSession::stateChanged);
     w_->SanbonB->click();
     w_->Command9->click();
     QVERIFY(spy.isEmpty()); // published once the current event is handled
@@ -138,14 +138,18 @@ void TestMatchNotices::stateNotice_oneForEachEventAndOnlyOnChange()
     QCOMPARE(spy.size(), 1);
 }
 
-void TestMatchNotices::matchState_readsBothWindowsFields()
+void TestMatchNotices::matchState_followsTheOperatorsActions()
 {
     w_->Text1->setText(QStringLiteral("4"));
     w_->Check[16]->click(); // Aka, category 2, C
     w_->Check[20]->click(); // Aka Senshu
-    const MatchState s = w_->matchState();
+    MatchState s = w_->matchState();
     QVERIFY(s.side(Side::Aka).penalty(1, PenaltyStep::C));
     QCOMPARE(s.senshu(), std::optional<Side>(Side::Aka));
+    // A field number counts once it is set, not while it is typed.
+    QCOMPARE(s.fieldNumber, QStringLiteral("1"));
+    w_->Command12->click();
+    s = w_->matchState();
     QCOMPARE(s.fieldNumber, QStringLiteral("4"));
     QCOMPARE(s.clock.text(), QStringLiteral("1:30"));
     QCOMPARE(s.matchTime, QStringLiteral("1:30"));

@@ -1,6 +1,6 @@
-#include "app/controls.h"
-#include "app/design.h"
 #include "fakes.h"
+#include "widgets/controls.h"
+#include "widgets/design.h"
 
 #include <QtTest>
 
@@ -91,8 +91,7 @@ void TestMirror::tickWithWidenedScore_keepsScoreCentredInItsNewPlace()
     WindowFixture f;
     Vurodo &w = f.create();
     // Two digits widen the score around its centre.
-    w.scr->setText("12");
-    w.scb->setText("0");
+    setScores(w, 12, 0);
     const int akaCentre = w.scr->geometry().center().x();
     const int aoCentre = w.scb->geometry().center().x();
     QVERIFY(w.scr->width() > w.scb->width());
@@ -101,7 +100,7 @@ void TestMirror::tickWithWidenedScore_keepsScoreCentredInItsNewPlace()
     QVERIFY(qAbs(w.scr->geometry().center().x() - aoCentre) <= 1);
     QVERIFY(qAbs(w.scb->geometry().center().x() - akaCentre) <= 1);
     // A score written while mirrored stays centred where it now stands.
-    w.scb->setText("10");
+    setScores(w, 0, 10);
     QVERIFY(qAbs(w.scb->geometry().center().x() - akaCentre) <= 1);
 
     w.Check[17]->click();

@@ -1,10 +1,10 @@
-#include "app/controls.h"
-#include "app/design.h"
-#include "app/mybutton.h"
-#include "files/replacefile.h"
-#include "files/settingslines.h"
 #include "app/startup.h"
 #include "fakes.h"
+#include "files/replacefile.h"
+#include "files/settingslines.h"
+#include "widgets/controls.h"
+#include "widgets/design.h"
+#include "widgets/mybutton.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/controls.h"
-#include "app/mybutton.h"
 #include "fakes.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QAction>
 #include <QtTest>

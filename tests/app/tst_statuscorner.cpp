@@ -1,9 +1,9 @@
 // The small notice in the menu bar's corner: empty while signals can sound
 // and the S key works, telling why otherwise.
 #include "app/dialogs.h"
-#include "app/mybutton.h"
 #include "app/vurodo.h"
 #include "timing/soundplayer.h"
+#include "widgets/mybutton.h"
 
 #include <QLabel>
 #include <QMenuBar>

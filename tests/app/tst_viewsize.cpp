@@ -1,14 +1,14 @@
 // The control window shown larger: everything grows together from the
 // layout's twips, nothing is cut, the scoreboard keeps its size, and the
 // chosen size is there again at the next start.
-#include "app/controls.h"
-#include "app/design.h"
-#include "app/mybutton.h"
 #include "app/preferences.h"
-#include "layout/twips.h"
-#include "layout/viewsize.h"
 #include "board/kubord.h"
 #include "fakes.h"
+#include "layout/twips.h"
+#include "layout/viewsize.h"
+#include "widgets/controls.h"
+#include "widgets/design.h"
+#include "widgets/mybutton.h"
 
 #include <QAction>
 #include <QApplication>

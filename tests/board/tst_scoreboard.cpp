@@ -1,8 +1,8 @@
-#include "app/controls.h"
-#include "app/design.h"
-#include "app/mybutton.h"
 #include "board/kubord.h"
 #include "fakes.h"
+#include "widgets/controls.h"
+#include "widgets/design.h"
+#include "widgets/mybutton.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -138,9 +138,7 @@ void TestScoreboard::start_twice_givesLayoutOfOnce()
 
 void TestScoreboard::start_clockDigits_drawnWhollyInTheirPlaces()
 {
-    w_->Label1->setText(QStringLiteral("1"));
-    w_->Label2->setText(QStringLiteral("0"));
-    w_->Label7->setText(QStringLiteral("7"));
+    setClock(*w_, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("7"));
     w_->startscoreb();
     kubord &board = w_->kb();
     // The units digit lies above the tens digit on an opaque background, and
@@ -177,14 +175,14 @@ void TestScoreboard::start_copiesExactlyTheSetLampsSenshuAndScores()
 {
     w_->Command6->click(); // Aka 3
     w_->IpponB->click();   // Ao 1
-    for (int box : {9, 11, 19}) {
-        // Only the boxes' values matter here, not what ticking them does.
-        QSignalBlocker quiet(w_->Check[box]);
-        w_->Check[box]->setValue(1);
-    }
-    w_->Label1->setText(QStringLiteral("1"));
-    w_->Label2->setText(QStringLiteral("2"));
-    w_->Label7->setText(QStringLiteral("7"));
+    // Aka's K and H of category 1 and Ao's Senshu, without what setting them
+    // does.
+    setMatch(*w_, [](MatchState &s) {
+        s.side(Side::Aka).penalties[0][static_cast<size_t>(PenaltyStep::K)] = true;
+        s.side(Side::Aka).penalties[0][static_cast<size_t>(PenaltyStep::H)] = true;
+        s.side(Side::Ao).senshu = true;
+    });
+    setClock(*w_, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("7"));
 
     w_->startscoreb();
     kubord &board = w_->kb();
@@ -197,8 +195,7 @@ void TestScoreboard::start_copiesExactlyTheSetLampsSenshuAndScores()
 void TestScoreboard::start_afterWritesWhileClosed_showsThem()
 {
     w_->discardScoreboard();
-    w_->SanbonB->click(); // Ao 3, written to a hidden board
-    QVERIFY(w_->scoreboardIfAny());
+    w_->SanbonB->click(); // Ao 3 while no scoreboard is shown
     QVERIFY(!w_->kb().isVisible());
     QCOMPARE(w_->kb().scb->text(), QStringLiteral("3"));
 
@@ -302,8 +299,7 @@ void TestScoreboard::controlWindowScores_twoDigits_stayInTheirHalves()
     w_->Check[17]->setValue(mirrored ? 1 : 0);
     const double aoCentre = design::left(w_->scb) + design::width(w_->scb) / 2;
     const double akaCentre = design::left(w_->scr) + design::width(w_->scr) / 2;
-    w_->scb->setText(QStringLiteral("88"));
-    w_->scr->setText(QStringLiteral("99"));
+    setScores(*w_, 99, 88);
     // Blue half (Shape1) for Ao, red half (Shape2) for Aka, wherever they are.
     QVERIFY(w_->Shape1->geometry().contains(w_->scb->geometry()));
     QVERIFY(w_->Shape2->geometry().contains(w_->scr->geometry()));

@@ -1,11 +1,11 @@
 // The scoreboard opened on simulated desktops. The offscreen platform takes
 // its screens from a file given when the application starts, so each desktop
 // runs in a child process of this test, which reports what it saw.
-#include "app/controls.h"
-#include "app/mybutton.h"
 #include "board/flagmark.h"
 #include "board/kubord.h"
 #include "fakes.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -125,9 +125,7 @@ int runStates(int argc, char *argv[], const QByteArray &configFile, const QStrin
     // A horizontal correction narrows the clock panel under digits that keep
     // their size: that is the operator's choice, not checked here.
     const bool checkClock = horizontal == QLatin1String("1");
-    w.Label1->setText(QStringLiteral("8"));
-    w.Label2->setText(QStringLiteral("5"));
-    w.Label7->setText(QStringLiteral("8"));
+    setClock(w, QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("8"));
     w.show();
 
     QJsonArray problems;
@@ -197,7 +195,7 @@ int runStates(int argc, char *argv[], const QByteArray &configFile, const QStrin
         }
 
         // The KO count in its own panel.
-        w.ko();
+        w.session().ko();
         const Ink ko = inkOf(board.label1(14), board.Frame2);
         if (checkClock && (ko.rect.isNull() || ko.touchesOwnEdge || !board.Frame2->rect().contains(ko.rect) ||
                            !window.contains(boxIn(board.Frame2, &board))))
@@ -241,15 +239,17 @@ int runNames(int argc, char *argv[], const QByteArray &configFile)
             BoutCard card;
             card.competitor(Side::Aka) = {QString::fromUtf8(n.aka), QString::fromUtf8(n.akaClub)};
             card.competitor(Side::Ao) = {QString::fromUtf8(n.ao), QString::fromUtf8(n.aoClub)};
-            w.setBoutCard(card);
+            w.session().setBoutCard(card);
             w.startscoreb();
             QApplication::processEvents();
             kubord &board = w.kb();
             const QRect window(QPoint(0, 0), board.size());
             const QRect clockBox = boxIn(board.Shape3, &board) | boxIn(board.Frame1, &board);
             const QRect numberBox = boxIn(board.Shape5, &board);
-            for (Side s : bothSides)
-                w.showSenshu(s, true);
+            for (Side s : bothSides) {
+                board.senshuBox(s)->setVisible(true);
+                board.senshuCaption(s)->setVisible(true);
+            }
             board.showResult(QStringLiteral("Hantei  ") + QString::fromUtf8(n.aka), QColor(0xC0, 0, 0));
             for (const char *score : {"0", "88"}) {
                 ++states;

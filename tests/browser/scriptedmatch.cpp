@@ -5,14 +5,14 @@
 // for the page to find after a restart; --script ko a mirrored board with the
 // KO display up.
 
-#include "app/controls.h"
 #include "app/dialogs.h"
-#include "app/mybutton.h"
 #include "app/preferences.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
 #include "net/liveview.h"
 #include "timing/soundplayer.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "app/controls.h"
-#include "app/mybutton.h"
 #include "fakes.h"
 #include "journal/journalcontrols.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,7 +57,7 @@ int runChild(const QString &folder, const QString &mode)
     fixture.journal = std::make_unique<Journal>(folder);
     Vurodo &w = fixture.create();
     Journal &journal = *fixture.journal;
-    JournalControls &jc = *w.journalControls();
+    JournalControls &jc = *fixture.journalControls;
     say("run " + journal.runId().toLatin1());
     auto report = [&journal] {
         say("seq " + QByteArray::number(journal.lastSeq()) + ' ' + QByteArray::number(nowMs(), 'f', 3));
@@ -66,6 +66,7 @@ int runChild(const QString &folder, const QString &mode)
 
     if (mode == u"match") {
         w.Text1->setText(QStringLiteral("5"));
+        w.Command12->click();
         for (MyButton *b : {w.Command6, w.IpponB, w.Command8})
             b->click();
         w.Check[6]->click();
@@ -236,7 +237,7 @@ void tst_JournalKill::restore_afterKilledProcess_bringsMatchBackStopped()
     WindowFixture fixture;
     fixture.journal = std::make_unique<Journal>(folder);
     Vurodo &w = fixture.create();
-    QAction *restore = w.journalControls()->restoreItem();
+    QAction *restore = fixture.journalControls->restoreItem();
     QTRY_VERIFY(restore->isEnabled());
     // Start-up itself is as always: nothing comes back unasked.
     const MatchState atStart = w.matchState();

@@ -81,7 +81,7 @@ void tst_JournalWindow::fullDisk_matchGoesOnAndJournalShowsOff()
     }
     fixture.journal = std::make_unique<Journal>(folder);
     Vurodo &w = fixture.create();
-    JournalControls *jc = w.journalControls();
+    JournalControls *jc = fixture.journalControls;
 
     w.Command6->click();
     w.IpponB->click();
@@ -102,7 +102,7 @@ void tst_JournalWindow::fullDisk_matchGoesOnAndJournalShowsOff()
 void tst_JournalWindow::matchLog_followsCurrentMatch()
 {
     Scenario s{Scenario::WithJournal{}};
-    JournalControls *jc = s.w.journalControls();
+    JournalControls *jc = s.fixture.journalControls;
     s.run("aka+3 box:1");
     jc->logItem()->trigger();
     QTableWidget *table = jc->logWindow()->table();
@@ -131,7 +131,7 @@ void tst_JournalWindow::matchLog_followsCurrentMatch()
 void tst_JournalWindow::exportResults_writesCsvAndJson()
 {
     Scenario s{Scenario::WithJournal{}};
-    JournalControls *jc = s.w.journalControls();
+    JournalControls *jc = s.fixture.journalControls;
     s.run("gap=4 aka+3 ao+1 aka+2");
     s.w.Command13->click();
     s.run("ao+2 box:11");

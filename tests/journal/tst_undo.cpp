@@ -94,7 +94,7 @@ void tst_Undo::undoAllThenRedoAll_restoresBothWindows()
     QFETCH(int, undoable);
 
     Scenario s{Scenario::WithJournal{}};
-    JournalControls *jc = s.w.journalControls();
+    JournalControls *jc = s.fixture.journalControls;
     QVERIFY(jc);
     play(s, setup);
     const Picture start = picture(s.w);
@@ -135,10 +135,10 @@ void tst_Undo::undo_leavesRunningClockAlone()
     Scenario s{Scenario::WithJournal{}};
     s.w.Command3->click();
     QVERIFY(s.w.Timer1->isActive());
-    s.w.Timer1_Timer();
+    s.w.session().Timer1_Timer();
     play(s, "aka+2");
     const ClockState clock = s.w.matchState().clock;
-    s.w.journalControls()->undo();
+    s.fixture.journalControls->undo();
     QCOMPARE(s.w.matchState().side(Side::Aka).score, 0);
     QCOMPARE(s.w.matchState().clock, clock);
     QVERIFY(s.w.Timer1->isActive());
@@ -152,12 +152,10 @@ void tst_Undo::undoResetMatch_bringsPreviousMatchBackStopped()
     Vurodo &w = s.w;
     // A match at 0:14 in the warning colour, then a reset and a new match
     // whose clock runs.
-    w.Label1->setText(QStringLiteral("0"));
-    w.Label2->setText(QStringLiteral("1"));
-    w.Label7->setText(QStringLiteral("6"));
+    setClock(w, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("6"));
     w.Command3->click();
-    w.Timer1_Timer();
-    w.Timer1_Timer();
+    w.session().Timer1_Timer();
+    w.session().Timer1_Timer();
     w.Command4->click();
     play(s, "aka+3 box:6 senshu:ao");
     const MatchState before = w.matchState();
@@ -166,10 +164,10 @@ void tst_Undo::undoResetMatch_bringsPreviousMatchBackStopped()
     play(s, "reset");
     QVERIFY(s.fixture.journal->currentMatchId() != firstMatch);
     w.Command3->click();
-    w.Timer1_Timer();
-    QCOMPARE(w.journalControls()->undoItem()->text(), QStringLiteral("Undo Reset match"));
+    w.session().Timer1_Timer();
+    QCOMPARE(s.fixture.journalControls->undoItem()->text(), QStringLiteral("Undo Reset match"));
 
-    w.journalControls()->undo();
+    s.fixture.journalControls->undo();
     QCOMPARE(w.matchState(), before);
     QVERIFY(!w.Timer1->isActive());
     QVERIFY(!w.Command3->isHidden());
@@ -182,7 +180,7 @@ void tst_Undo::undoResetMatch_bringsPreviousMatchBackStopped()
 void tst_Undo::newActionAfterUndo_dropsRedo()
 {
     Scenario s{Scenario::WithJournal{}};
-    JournalControls *jc = s.w.journalControls();
+    JournalControls *jc = s.fixture.journalControls;
     play(s, "aka+3 ao+2");
     jc->undo();
     QVERIFY(jc->redoItem()->isEnabled());

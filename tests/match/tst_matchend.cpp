@@ -10,7 +10,7 @@ private slots:
     void scriptedMatch_endsWithExpectedWinner_data();
     void scriptedMatch_endsWithExpectedWinner();
     void blinkTicks_alternateDigitsOnBothWindows();
-    void blinkTick_afterScoreboardDiscarded_carriesOnOnNewBoard();
+    void blinkTick_whileScoreboardClosed_keepsOnePhase();
     void blinkTimer_whenEnabled_ticksOnItsOwn();
     void secondFinalPenalty_keepsBlinkPhase();
     void penaltyBox_setAndCleared_showsAndHidesItsLamp_data();
@@ -107,8 +107,7 @@ void tst_MatchEnd::blinkTicks_alternateDigitsOnBothWindows()
     QCOMPARE(s.boardDigits(true), Scenario::white);
     QCOMPARE(s.controlDigits(true), Scenario::white);
 
-    // The control window follows the scoreboard's phase, not its own.
-    s.w.scr->setForeColor(Scenario::akaRed);
+    // Each tick turns both windows the same way.
     s.tickBlink();
     QCOMPARE(s.boardDigits(true), Scenario::akaRed);
     QCOMPARE(s.controlDigits(true), Scenario::akaRed);
@@ -118,23 +117,21 @@ void tst_MatchEnd::blinkTicks_alternateDigitsOnBothWindows()
     QCOMPARE(s.controlDigits(false), Scenario::white);
 }
 
-void tst_MatchEnd::blinkTick_afterScoreboardDiscarded_carriesOnOnNewBoard()
+void tst_MatchEnd::blinkTick_whileScoreboardClosed_keepsOnePhase()
 {
     Scenario s;
     s.run("box:11 tick");
     QCOMPARE(s.controlDigits(false), Scenario::aoBlue);
 
+    // The control window blinks on without a scoreboard, and a new one
+    // shows the phase the match is in.
     s.w.discardScoreboard();
-    QVERIFY(!s.w.scoreboardIfAny());
     s.tickBlink();
-    // The new board starts white, so the tick turns it blue; the control
-    // window takes the board's phase.
-    QVERIFY(s.w.scoreboardIfAny());
+    QCOMPARE(s.controlDigits(false), Scenario::white);
+    QCOMPARE(s.boardDigits(false), Scenario::white);
+    s.tickBlink();
     QCOMPARE(s.boardDigits(false), Scenario::aoBlue);
     QCOMPARE(s.controlDigits(false), Scenario::aoBlue);
-    s.tickBlink();
-    QCOMPARE(s.boardDigits(false), Scenario::white);
-    QCOMPARE(s.controlDigits(false), Scenario::white);
 }
 
 void tst_MatchEnd::blinkTimer_whenEnabled_ticksOnItsOwn()
@@ -144,7 +141,7 @@ void tst_MatchEnd::blinkTimer_whenEnabled_ticksOnItsOwn()
     QCOMPARE(s.w.Timer3->interval(), 500);
     QTRY_COMPARE_WITH_TIMEOUT(s.boardDigits(true), Scenario::akaRed, 2000);
     QTRY_COMPARE_WITH_TIMEOUT(s.controlDigits(true), Scenario::white, 2000);
-    s.w.knipperuit();
+    s.w.session().knipperuit();
     QVERIFY(!s.akaBlinks());
 }
 
@@ -159,7 +156,7 @@ void tst_MatchEnd::secondFinalPenalty_keepsBlinkPhase()
     s.run("box:7");
     QVERIFY(s.akaBlinks());
     QVERIFY(s.w.Timer3->remainingTime() <= before);
-    s.w.knipperuit();
+    s.w.session().knipperuit();
 }
 
 void tst_MatchEnd::penaltyBox_setAndCleared_showsAndHidesItsLamp_data()

@@ -39,13 +39,10 @@ void tst_Reset::reset_midMatch_clearsEverythingOnBothWindows()
     kubord &board = w.kb();
     // A match in full swing: clock running with the warning colour, scores,
     // lamps on both sides, Senshu, and Ao blinking after Aka's "H".
-    w.Label1->setText(QStringLiteral("0"));
-    w.Label2->setText(QStringLiteral("4"));
-    w.Label7->setText(QStringLiteral("2"));
-    w.starten();
+    setClock(w, QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("2"));
+    w.session().starten();
     QVERIFY(w.Timer1->isActive());
-    for (DesignLabel *l : {board.Label5, board.Label6, board.Label7, board.Label8})
-        l->setForeColor(QColor(0x80, 0x00, 0x00));
+    setMatch(w, [](MatchState &m) { m.clock.warning = true; });
     s.run("gap=6 aka=2 ao=5 senshu:ao box:1 box:6 box:12 box:11 tick");
     QVERIFY(s.aoBlinks());
     QCOMPARE(s.controlDigits(false), Scenario::aoBlue);
@@ -99,10 +96,10 @@ void tst_Reset::reset_duringKoCount_leavesKoDisplayAlone()
 {
     Scenario s;
     Vurodo &w = s.w;
-    w.ko();
-    w.Timer2_Timer();
-    w.Timer2_Timer();
-    w.reset();
+    w.session().ko();
+    w.session().Timer2_Timer();
+    w.session().Timer2_Timer();
+    w.session().reset();
     QVERIFY(w.Timer2->isActive());
     QCOMPARE(w.Label20->text(), QStringLiteral("02"));
     QCOMPARE(w.kb().label1(14)->text(), QStringLiteral("02"));

@@ -1,9 +1,9 @@
 // The six point buttons and the two corrections: scores within 0..99 on both
 // windows, and the signal at the cap.
-#include "app/controls.h"
-#include "app/mybutton.h"
 #include "board/kubord.h"
 #include "fakes.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QTest>
 #include <QTimer>
@@ -107,8 +107,7 @@ void TestScoring::scoringButton_keepsScoreInRangeAndSignalsCap()
         button == "Command6" || button == "Command8" || button == "Command7" || button == "Command10";
     DesignLabel *own = aka ? w.scr : w.scb;
     DesignLabel *other = aka ? w.scb : w.scr;
-    own->setText(before);
-    other->setText(before);
+    setScores(w, before.toInt(), before.toInt());
     w.eindwav->setText(QStringLiteral("/sounds/end.wav"));
     w.waarwav->setText(QStringLiteral("/sounds/warning.wav"));
 
@@ -130,10 +129,10 @@ void TestScoring::correction_stopsBlinkingAndNeverRestartsIt()
     WindowFixture f;
     Vurodo &w = f.create();
     // Ao leads 9 : 0 with the gap of 8: Ao blinks.
-    w.scb->setText(QStringLiteral("6"));
+    setScores(w, 0, 6);
     w.SanbonB_Click();
     QVERIFY(w.Timer4->isActive());
-    w.Timer4_Timer(); // digits hidden
+    w.session().Timer4_Timer(); // digits hidden
     QCOMPARE(w.kb().scb->foreColor(), QColor(0x00, 0x00, 0xC0));
 
     w.Command10_Click(); // Aka's correction at 0: Ao still leads by 9
@@ -148,7 +147,7 @@ void TestScoring::pointAward_whileBlinking_restartsOnlyOnGap()
 {
     WindowFixture f;
     Vurodo &w = f.create();
-    w.scb->setText(QStringLiteral("5"));
+    setScores(w, 0, 5);
     w.SanbonB_Click(); // 0 : 8
     QCOMPARE(f.sound.count(SignalKind::End), 1);
     QVERIFY(w.Timer4->isActive());

@@ -1,11 +1,11 @@
 // The control window joined to the hall: its settings item, what a click
 // publishes, and the corner notice while the broker is away.
 
-#include "app/mybutton.h"
 #include "app/preferences.h"
 #include "fakes.h"
 #include "hallbroker.h"
 #include "net/hallmat.h"
+#include "widgets/mybutton.h"
 
 #include <QAction>
 #include <QJsonDocument>

@@ -1,5 +1,3 @@
-#include "app/controls.h"
-#include "app/mybutton.h"
 #include "app/preferences.h"
 #include "app/vurodo.h"
 #include "fakes.h"
@@ -7,6 +5,8 @@
 #include "match/matchstate.h"
 #include "net/liveserver.h"
 #include "net/liveview.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QAction>
 #include <QJsonArray>

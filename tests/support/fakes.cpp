@@ -2,6 +2,30 @@
 
 #include <QFile>
 
+void setMatch(Vurodo &w, const std::function<void(MatchState &)> &change)
+{
+    MatchState s = w.matchState();
+    change(s);
+    w.session().applyState(s, true);
+}
+
+void setClock(Vurodo &w, const QString &minutes, const QString &tens, const QString &units)
+{
+    setMatch(w, [&](MatchState &s) {
+        s.clock.minutes = minutes;
+        s.clock.tens = tens;
+        s.clock.units = units;
+    });
+}
+
+void setScores(Vurodo &w, int aka, int ao)
+{
+    setMatch(w, [&](MatchState &s) {
+        s.side(Side::Aka).score = aka;
+        s.side(Side::Ao).score = ao;
+    });
+}
+
 int RecordingSound::count(SignalKind kind) const
 {
     int n = 0;
@@ -37,8 +61,9 @@ Vurodo &WindowFixture::create()
     services.dialogs = &dialogs;
     services.settingsDir = dir.path();
     services.preferences = preferences;
-    services.journal = journal.get();
     window_ = std::make_unique<Vurodo>(services);
+    if (journal)
+        journalControls = new JournalControls(*window_, *journal);
     return *window_;
 }
 

@@ -3,13 +3,22 @@
 #include "app/dialogs.h"
 #include "app/vurodo.h"
 #include "journal/journal.h"
+#include "journal/journalcontrols.h"
 #include "timing/soundplayer.h"
 
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
+
+// A starting point for a test: the match changed as undo or a restore would
+// change it (no signal, no action), the clock included.
+void setMatch(Vurodo &w, const std::function<void(MatchState &)> &change);
+// The clock showing minutes, tens and units as given.
+void setClock(Vurodo &w, const QString &minutes, const QString &tens, const QString &units);
+void setScores(Vurodo &w, int aka, int ao);
 
 // Records every signal instead of sounding it.
 class RecordingSound : public SoundPlayer {
@@ -74,6 +83,8 @@ public:
     // The program's own settings; none unless a test sets them before create().
     Preferences *preferences = nullptr;
     std::unique_ptr<Journal> journal;
+    // Attached by createWithJournal(), as the program attaches it.
+    JournalControls *journalControls = nullptr;
 
 private:
     std::unique_ptr<Vurodo> window_;

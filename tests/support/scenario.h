@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/controls.h"
-#include "app/mybutton.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
 #include "fakes.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QColor>
 #include <QStringList>
@@ -45,17 +45,15 @@ public:
 
     void setScore(bool aka, int points)
     {
-        const QString text = QString::number(points);
-        (aka ? w.scr : w.scb)->setText(text);
-        (aka ? w.kb().scr : w.kb().scb)->setText(text);
+        setMatch(w, [&](MatchState &s) { s.side(aka ? Side::Aka : Side::Ao).score = points; });
     }
 
     void tickBlink()
     {
         if (w.Timer3->isActive())
-            w.Timer3_Timer();
+            w.session().Timer3_Timer();
         if (w.Timer4->isActive())
-            w.Timer4_Timer();
+            w.session().Timer4_Timer();
     }
 
     bool akaBlinks() const { return w.Timer3->isActive(); }
@@ -73,9 +71,9 @@ private:
         if (s == u"tick") {
             tickBlink();
         } else if (s == u"timeup") {
-            w.stoppen();
-            w.scoreknipper();
-            w.eindgeluid();
+            w.session().stoppen();
+            w.session().scoreknipper();
+            w.session().eindgeluid();
         } else if (s.startsWith(u"gap=")) {
             w.kumscore->setText(s.mid(4));
         } else if (s.startsWith(u"box:")) {

@@ -1,7 +1,7 @@
-#include "app/controls.h"
-#include "app/mybutton.h"
 #include "board/kubord.h"
 #include "fakes.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -70,16 +70,6 @@ protected:
         return false;
     }
 };
-
-void setClock(Vurodo &w, const QString &m, const QString &t, const QString &u)
-{
-    w.Label1->setText(m);
-    w.Label2->setText(t);
-    w.Label7->setText(u);
-    w.kb().Label5->setText(m);
-    w.kb().Label6->setText(t);
-    w.kb().Label8->setText(u);
-}
 
 QString shown(Vurodo &w)
 {
@@ -258,7 +248,7 @@ void ClockTest::step_warnsOnlyOnReaching015()
     Vurodo &w = f.create();
     setClock(w, from.section(u':', 0, 0), from.mid(from.size() - 2, 1), from.right(1));
     w.Command3->click();
-    w.Timer1_Timer();
+    w.session().Timer1_Timer();
     QCOMPARE(shown(w), to);
     QCOMPARE(boardShown(w), to);
     QCOMPARE(f.sound.count(SignalKind::Warning), warnings);
@@ -273,11 +263,10 @@ void ClockTest::stepToZero_stopsDecidesWinnerSignalsThenBlack()
 {
     WatchedWindow ww;
     Vurodo &w = *ww.window;
-    w.scr->setText(QStringLiteral("3"));
-    w.scb->setText(QStringLiteral("1"));
+    setScores(w, 3, 1);
     setClock(w, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("6"));
     w.Command3->click();
-    w.Timer1_Timer(); // the warning turns the board clock dark red
+    w.session().Timer1_Timer(); // the warning turns the board clock dark red
     setClock(w, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"));
 
     bool stoppedFirst = false, winnerShownFirst = false, redUntilAfterSignal = false;
@@ -288,7 +277,7 @@ void ClockTest::stepToZero_stopsDecidesWinnerSignalsThenBlack()
         winnerShownFirst = w.Timer3->isActive() && !w.Timer4->isActive();
         redUntilAfterSignal = boardClockIs(w, warningRed);
     };
-    w.Timer1_Timer();
+    w.session().Timer1_Timer();
 
     QCOMPARE(ww.sound.plays, (QList<SignalKind>{SignalKind::Warning, SignalKind::End}));
     QVERIFY(stoppedFirst);
@@ -351,7 +340,7 @@ void ClockTest::runningClock_endsNotBeforeItsTimeOneStepPerTimeout()
     Vurodo &w = f.create();
     w.Text5->setText(QStringLiteral("0"));
     w.Text6->setText(QStringLiteral("02"));
-    w.resettime();
+    w.session().resettime();
     QSignalSpy timeouts(w.Timer1, &QTimer::timeout);
     QStringList seen;
     connect(w.Timer1, &QTimer::timeout, &w, [&] { seen << shown(w); });
@@ -590,7 +579,7 @@ void ClockTest::resetTimeWhileRunningAfterWarning_stopsAndTurnsBoardBlack()
     Vurodo &w = f.create();
     setClock(w, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("6"));
     w.Command3->click();
-    w.Timer1_Timer();
+    w.session().Timer1_Timer();
     QVERIFY(boardClockIs(w, warningRed));
     w.Command5->click();
     QVERIFY(!running(w));
@@ -687,10 +676,8 @@ void ClockTest::presets_resetMatchAndShowTheirTime()
     Vurodo &w = f.create();
     w.Text5->setText(QStringLiteral("2"));
     w.Text6->setText(QStringLiteral("30"));
-    for (DesignLabel *l : boardClock(w))
-        l->setForeColor(warningRed);
-    w.scr->setText(QStringLiteral("3"));
-    w.scb->setText(QStringLiteral("1"));
+    setMatch(w, [](MatchState &m) { m.clock.warning = true; });
+    setScores(w, 3, 1);
     setClock(w, QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("2"));
     w.Command3->click();
 
@@ -710,7 +697,7 @@ void ClockTest::presets_resetMatchAndShowTheirTime()
     QCOMPARE(w.Text6->text(), QStringLiteral("30"));
 
     w.Command3->click();
-    w.Timer1_Timer();
+    w.session().Timer1_Timer();
     QCOMPARE(shown(w), afterOneStep);
     QCOMPARE(boardShown(w), afterOneStep);
     w.Command5->click();

@@ -1,5 +1,5 @@
-#include "app/design.h"
 #include "scenario.h"
+#include "widgets/design.h"
 
 #include <QTest>
 
@@ -15,7 +15,7 @@ private slots:
     void koTick_stopsWinnerBlinkingOnlyWhenCounting();
     void stop_restoresClockDisplayOnBothWindows_data();
     void stop_restoresClockDisplayOnBothWindows();
-    void koTick_withScoreboardRebuilt_keepsClockShownThere();
+    void koTick_withScoreboardRebuilt_showsTheCountThere();
     void koTick_late_schedulesNextSecondAgainstTrueTime_data();
     void koTick_late_schedulesNextSecondAgainstTrueTime();
     void everyButtonInSight_isUncovered();
@@ -28,7 +28,7 @@ namespace {
 void ticks(Vurodo &w, int n)
 {
     for (int i = 0; i < n; ++i)
-        w.Timer2_Timer();
+        w.session().Timer2_Timer();
 }
 
 } // namespace
@@ -101,10 +101,8 @@ void tst_KoTimer::ko_whileClockRuns_stopsClockAndCoversClockPanel()
 {
     Scenario s;
     Vurodo &w = s.w;
-    w.Label1->setText(QStringLiteral("1"));
-    w.Label2->setText(QStringLiteral("1"));
-    w.Label7->setText(QStringLiteral("2"));
-    w.starten();
+    setClock(w, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"));
+    w.session().starten();
     w.kb().label1(14)->setText(QStringLiteral("10"));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -170,7 +168,7 @@ void tst_KoTimer::ko_placesScoreboardDisplayFromStoredHeight()
     w.vsch->setText(vertical);
     w.hsch->setText(QStringLiteral("0"));
     w.fsch->setText(QStringLiteral("0.8"));
-    w.ko();
+    w.Command11_Click();
     QCOMPARE(design::top(w.kb().Shape4(21)), boxTop);
     QCOMPARE(design::top(w.kb().Frame2), panelTop);
     QCOMPARE(w.vsch->text(), verticalAfter);
@@ -204,7 +202,7 @@ void tst_KoTimer::koTicks_countUpWithWarningAndEnd()
 
     Scenario s;
     Vurodo &w = s.w;
-    w.ko();
+    w.Command11_Click();
     ticks(w, tickCount);
     QCOMPARE(w.Label20->text(), shown);
     QCOMPARE(w.kb().label1(14)->text(), shown);
@@ -221,7 +219,7 @@ void tst_KoTimer::koTick_stopsWinnerBlinkingOnlyWhenCounting()
     Scenario s;
     Vurodo &w = s.w;
     s.run("box:2 tick");
-    w.ko();
+    w.Command11_Click();
     // Starting the count leaves the winner blinking; the first tick stops it.
     QVERIFY(s.akaBlinks());
     ticks(w, 1);
@@ -256,7 +254,7 @@ void tst_KoTimer::stop_restoresClockDisplayOnBothWindows()
 
     Scenario s;
     Vurodo &w = s.w;
-    w.ko();
+    w.Command11_Click();
     ticks(w, tickCount);
     if (tickCount == 10)
         s.tickBlink();
@@ -282,7 +280,7 @@ void tst_KoTimer::stop_restoresClockDisplayOnBothWindows()
     }
 
     // The next count starts again from 00 with the display shown.
-    w.ko();
+    w.Command11_Click();
     QCOMPARE(board.label1(14)->text(), QStringLiteral("00"));
     QVERIFY(board.label1(14)->isVisibleTo(&board));
     ticks(w, 1);
@@ -290,19 +288,21 @@ void tst_KoTimer::stop_restoresClockDisplayOnBothWindows()
     w.Timer2->stop();
 }
 
-void tst_KoTimer::koTick_withScoreboardRebuilt_keepsClockShownThere()
+// A scoreboard built anew while the KO count runs shows the count, as the
+// control window does.
+void tst_KoTimer::koTick_withScoreboardRebuilt_showsTheCountThere()
 {
     Scenario s;
     Vurodo &w = s.w;
-    w.ko();
+    w.Command11_Click();
     ticks(w, 1);
     w.discardScoreboard();
     ticks(w, 1);
     kubord &board = w.kb();
     QCOMPARE(board.label1(14)->text(), QStringLiteral("02"));
-    QVERIFY(board.Frame1->isVisibleTo(&board));
-    QVERIFY(board.Frame2->isHidden());
-    QVERIFY(board.Shape4(21)->isHidden());
+    QVERIFY(board.Frame1->isHidden());
+    QVERIFY(board.Frame2->isVisibleTo(&board));
+    QVERIFY(board.Shape4(21)->isVisibleTo(&board));
     QCOMPARE(w.Label20->text(), QStringLiteral("02"));
     w.Timer2->stop();
 }
@@ -322,9 +322,9 @@ void tst_KoTimer::koTick_late_schedulesNextSecondAgainstTrueTime()
     QFETCH(int, longestNextWait);
     Scenario s;
     Vurodo &w = s.w;
-    w.ko();
+    w.Command11_Click();
     QTest::qSleep(lateMs); // the GUI thread busy: the first second's timeout comes late
-    w.Timer2_Timer();
+    w.session().Timer2_Timer();
     QCOMPARE(w.Label20->text(), QStringLiteral("01"));
     QVERIFY(w.Timer2->isActive());
     QVERIFY2(w.Timer2->interval() <= longestNextWait, qPrintable(QString::number(w.Timer2->interval())));

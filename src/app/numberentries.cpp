@@ -1,11 +1,10 @@
-#include "app/controls.h"
-#include "app/dialogs.h"
-#include "app/palette.h"
-#include "app/vurodo.h"
-#include "board/kubord.h"
-#include "timing/clockdigits.h"
+// The number entries of the control window (match time, field number): the
+// key filter that lets digits in, and the guard against pasted text.
 
-#include <QTimer>
+#include "app/dialogs.h"
+#include "app/vurodo.h"
+#include "widgets/controls.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -15,41 +14,6 @@ constexpr qsizetype maxMinutesDigits = 2;
 constexpr qsizetype maxSecondsDigits = 3;
 
 } // namespace
-
-void Vurodo::loadClock(const ClockTexts &t)
-{
-    showClock(t, ClockOrder::Load);
-    // A newly loaded time starts with a whole second.
-    clockPacer_.discardFraction();
-}
-
-void Vurodo::resettime()
-{
-    if (Text5->text().isEmpty())
-        Text5->setText(QStringLiteral("0"));
-    stoppen();
-    showBoardClockColour(palette::clockDigits);
-    loadClock(clockFromSetting(Text5->text(), Text6->text()));
-}
-
-void Vurodo::tijdu_Click()
-{
-    // A correction made while the clock stands keeps the interrupted second.
-    const bool resumable = !Timer1->isActive() && clockShown() == clockAtStop_;
-    writeClock(stepUp(readClock()));
-    if (resumable)
-        clockAtStop_ = clockShown();
-}
-
-void Vurodo::tijdd_Click()
-{
-    if (readClock().isZero())
-        return;
-    const bool resumable = !Timer1->isActive() && clockShown() == clockAtStop_;
-    clockStep();
-    if (resumable)
-        clockAtStop_ = clockShown();
-}
 
 bool Vurodo::numberKeyFilter(QChar key)
 {

@@ -1,6 +1,6 @@
-#include "app/pictures.h"
+#include "widgets/pictures.h"
 
-#include "app/design.h"
+#include "widgets/design.h"
 
 #include <QPainter>
 #include <QPainterPath>

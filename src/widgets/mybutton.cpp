@@ -1,4 +1,4 @@
-#include "app/mybutton.h"
+#include "widgets/mybutton.h"
 
 #include <QEnterEvent>
 #include <QKeyEvent>

@@ -155,21 +155,14 @@ public:
 
     int value() const { return isChecked() ? 1 : 0; }
     void setValue(int v) { setChecked(v != 0); }
-    // Runs each toggle that the operator makes (a click, or the space bar)
-    // through `wrap`, which must call the toggle it is given. Values set from
-    // code do not pass through it.
-    using ToggleWrapper = std::function<void(const std::function<void()> &toggle)>;
-    void setOperatorToggle(ToggleWrapper wrap) { operatorToggle_ = std::move(wrap); }
     void setColors(const QColor &text, const QColor &back);
     QColor backColor() const { return back_; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
     bool hitButton(const QPoint &pos) const override;
-    void nextCheckState() override;
 
 private:
-    ToggleWrapper operatorToggle_;
     QColor text_{Qt::black};
     QColor back_{Qt::white};
 };

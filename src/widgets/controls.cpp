@@ -1,7 +1,7 @@
-#include "app/controls.h"
+#include "widgets/controls.h"
 
-#include "app/design.h"
 #include "layout/twips.h"
+#include "widgets/design.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -339,14 +339,6 @@ void DesignCheckBox::setColors(const QColor &text, const QColor &back)
     text_ = text;
     back_ = back;
     update();
-}
-
-void DesignCheckBox::nextCheckState()
-{
-    if (operatorToggle_)
-        operatorToggle_([this] { QCheckBox::nextCheckState(); });
-    else
-        QCheckBox::nextCheckState();
 }
 
 bool DesignCheckBox::hitButton(const QPoint &pos) const

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "match/boutcard.h"
+#include "match/categories.h"
+#include "match/draw.h"
+#include "match/matchaction.h"
+#include "match/matchstate.h"
+#include "match/side.h"
+#include "timing/clockdigits.h"
+#include "timing/pacer.h"
+#include "timing/soundplayer.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QTimer;
+
+// The match on one mat, held as one value (`state()`), and every way it can
+// change: the operator's actions, the ticks of its four timers and the
+// signals it sounds. The windows show the state and send the operator's
+// actions here; the journal, undo, the live view and the hall read and apply
+// the match through this object alone.
+//
+// Every public operation that changes the match is one action: `updated`
+// tells the views at once (and once more right before a signal sounds, so
+// that the windows show what the signal announces), `actionTaken` reports the
+// action with the states before and after it, and `stateChanged` follows once
+// the current event is handled, at most once per event.
+//
+// The procedures keep the names the program has always used for them, each
+// with its gloss below.
+class MatchSession : public QObject {
+    Q_OBJECT
+public:
+    explicit MatchSession(QObject *parent = nullptr);
+    ~MatchSession() override;
+
+    const MatchState &state() const { return state_; }
+
+    // Where the signals sound; none plays nothing.
+    void setSoundPlayer(SoundPlayer *sound) { sound_ = sound; }
+    SoundPlayer *soundPlayer() const { return sound_; }
+
+    // ---- what the rules read from the setup at each use
+    // The winning point gap as the operator left it in the setup row.
+    void setWinningGapText(const QString &text) { gapText_ = text; }
+    QString winningGapText() const { return gapText_; }
+    // The sound file of a signal, read when the signal starts.
+    void setSignalFile(SignalKind kind, const QString &fileName);
+    QString signalFile(SignalKind kind) const;
+    // The match time setting as typed: minutes and seconds.
+    void setMatchTime(const QString &minutes, const QString &seconds);
+    QString matchTimeMinutes() const { return minutesSetting_; }
+    QString matchTimeSeconds() const { return secondsSetting_; }
+
+    // ---- operator actions
+    // Points for a side; at the cap the end signal sounds, or the warning
+    // signal where the capSignal says so (Ao's Waza-ari button).
+    void award(Side side, int points, SignalKind capSignal = SignalKind::End);
+    // "-1" for a side.
+    void correct(Side side);
+    // Penalty box N (1..16) set or cleared.
+    void setPenalty(int box, bool set);
+    // A side's Senshu box ticked or cleared.
+    void setSenshu(Side side, bool held);
+    // The S key and the Start/Stop button: the clock starts or stops.
+    void toggleClock();
+    void startClock();
+    void stopClock();
+    // The arrows by the clock: a second on or off.
+    void secondUp();
+    void secondDown();
+    void resetTime();
+    // The match time setting shown in the clock, as at start-up.
+    void showMatchTime();
+    void resetMatch();
+    void extraTime();
+    void sixtySeconds();
+    void startKo();
+    void stopKo();
+    // The scoreboard opened (it shows the field number typed so far) or
+    // closed, and "Set" of the field number.
+    void scoreboardOpened(const QString &fieldNumber);
+    void scoreboardClosed();
+    void setFieldNumber(const QString &fieldNumber);
+    // The scoreboard's mirrored arrangement; the board in use closes, as the
+    // new arrangement shows from its next opening.
+    void setMirrored(bool mirrored);
+
+    // ---- the timers' ticks (Timer1: the clock, Timer2: the KO count,
+    // Timer3 and Timer4: Aka's and Ao's blinking)
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    QTimer *Timer1, *Timer2, *Timer3, *Timer4;
+
+    // ---- the procedures
+    // starten: start the clock unless it shows 0:00.
+    void starten();
+    // stoppen: stop the clock.
+    void stoppen();
+    // knipperuit: stop all blinking, every score's digits shown.
+    void knipperuit();
+    // eindewedstrijd: a side that leads by the winning gap wins (end signal).
+    void eindewedstrijd();
+    // scoreknipper: the winner at time-up blinks.
+    void scoreknipper();
+    // eindstrafbl / eindstrafro: Ao's / Aka's final penalty, the other side wins.
+    void eindstrafbl();
+    void eindstrafro();
+    // eindstraf: the KO count ran out, both scores blink.
+    void eindstraf();
+    // reset: a new match with the match time loaded.
+    void reset();
+    // resettime: stop the clock and load the match time.
+    void resettime();
+    // extime / zessec: a new match of 1:00 / of 0:60.
+    void extime();
+    void zessec();
+    // ko: the clock stops and the KO count starts at 00.
+    void ko();
+    // waargeluid / eindgeluid: the warning / the end signal.
+    void waargeluid();
+    void eindgeluid();
+
+    // ---- bouts: names, categories, the draw and the decision
+    const BoutCard &boutCard() const { return bout_; }
+    // Names shown at once (not an action: loading, undo, restore).
+    void setBoutCard(const BoutCard &card);
+    // The same as the operator's action (recorded, can be taken back).
+    void enterBoutCard(const BoutCard &card);
+    Decision decision() const { return decision_; }
+    std::optional<Side> decisionWinner() const { return decisionWinner_; }
+    // Time is up, the scores are level, nobody holds Senshu and nothing is
+    // decided yet: the official decides by Hantei or calls Hikiwake.
+    bool decisionOpen() const;
+    // Hantei for a side (the side blinks as a winner) or Hikiwake (no side).
+    void decide(Decision d, std::optional<Side> winner = std::nullopt);
+    void setDraw(const QList<DrawRow> &rows);
+    const QList<DrawRow> &draw() const { return draw_; }
+    int drawRow() const { return drawRow_; }
+    // What each bout of the draw ended with ("Aka 8:2", "Hantei Ao"), or "".
+    const QStringList &drawResults() const { return drawResults_; }
+    // Loads a bout of the draw: its names, its category's time, then the
+    // match reset. The bout left keeps its result in the list.
+    void loadBout(int row);
+    void nextBout();
+    QString boutResult() const;
+    QList<Category> categoryList() const { return categories_; }
+    void setCategoryList(const QList<Category> &list) { categories_ = list; }
+    // The category's time into the match time setting.
+    bool applyCategoryTime(const QString &category);
+
+    // ---- undo, redo and restore
+    // Puts the scores, penalties, Senshu, the blinking, the field number and
+    // the bout of `state` back without sounding a signal. The clock is left
+    // alone unless `includingClock`: then it stops and shows the state's.
+    void applyState(const MatchState &state, bool includingClock);
+
+    // Runs `change` as one action: nested actions belong to the outermost.
+    void act(const MatchAction &action, const std::function<void()> &change);
+    // Emits stateChanged at once if the match differs from the last state
+    // emitted.
+    void publishState();
+
+    // The clock as three numbers, and as shown.
+    ClockDigits clockDigits() const;
+    ClockTexts clockTexts() const;
+
+signals:
+    // The views show `state` now; `signalFollows` tells that a signal sounds
+    // right after, so that what changed must be on screen first.
+    void updated(const MatchState &state, bool signalFollows);
+    // An operator action, or the match's own (time up, KO time out, a
+    // signal), with the state before and after it. Signals that sound
+    // during an action are reported right after it.
+    void actionTaken(const MatchAction &action, const MatchState &before, const MatchState &after);
+    // The match changed (one notice per event at most).
+    void stateChanged(const MatchState &state);
+    // The bout, its names, the draw or its results changed.
+    void boutChanged();
+
+private:
+    class Scope {
+    public:
+        Scope(MatchSession &s, const MatchAction &action);
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        MatchSession &s_;
+        bool outermost_;
+    };
+
+    void changed();
+    void flush(bool signalFollows);
+    void touch();
+    void playSignal(SignalKind kind);
+    void setWinner(Side side, const QString &how);
+    void showDigits(Side side, bool shown);
+    void writeClock(const ClockTexts &t);
+    void writeClock(const ClockDigits &d);
+    void loadClock(const ClockTexts &t);
+    void clockStep();
+    void koStep();
+    void stopKoTimer();
+    void refreshMatchTime();
+    void refreshBout();
+    QString clockShown() const;
+
+    MatchState state_;
+    MatchState lastShown_;
+    bool anyShown_ = false;
+    SoundPlayer *sound_ = nullptr;
+    QString gapText_ = QStringLiteral("8");
+    QString endFile_, warningFile_;
+    QString minutesSetting_ = QStringLiteral("1");
+    QString secondsSetting_ = QStringLiteral("30");
+
+    // Actions and notices.
+    int depth_ = 0;
+    MatchAction current_;
+    MatchState before_;
+    QList<MatchAction> signalsInAction_;
+    bool publishPending_ = false;
+    MatchState published_;
+    bool anyPublished_ = false;
+
+    // The clock keeps true time; a start from the display it stopped at
+    // resumes the interrupted second.
+    Pacer clockPacer_{std::chrono::seconds(1)};
+    QString clockAtStop_;
+    Pacer koPacer_{std::chrono::seconds(1)};
+
+    // Bouts.
+    BoutCard bout_;
+    Decision decision_ = Decision::None;
+    std::optional<Side> decisionWinner_;
+    QList<DrawRow> draw_;
+    QStringList drawResults_;
+    int drawRow_ = -1;
+    QList<Category> categories_ = categories::wkf();
+};
