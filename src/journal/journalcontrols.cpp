@@ -154,4 +154,11 @@ void JournalControls::restoreInterrupted()
     history_.clear();
     updateItems();
     w_.publishState();
+    if (m->skippedRecords > 0 && w_.services_.dialogs)
+        w_.services_.dialogs->message(&w_,
+                                      tr("The match was restored without the journal records that are "
+                                         "damaged: %1 left out (the first: %2).")
+                                          .arg(m->skippedRecords)
+                                          .arg(m->firstSkipped),
+                                      Dialogs::Icon::Exclamation);
 }
