@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes to the journal reader, as a file left on the disk by
 // a crash, a full disk or another program: it must never crash, every line is
-// either a record or skipped, a record written again reads back the same, and
-// the restore and the results accept whatever was read.
+// either a record or skipped, a record written again reads back the same, the
+// restore accepts whatever was read and gives back only a state within the
+// controls' limits, and the results accept whatever was read.
 #include "journal/journal.h"
 #include "journal/journalrecord.h"
 #include "journal/results.h"
+#include "match/statelimits.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -32,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(again.has_value());
         check(toLine(*again) == line);
     }
-    (void)interruptedMatch(read.records, QStringLiteral("run"));
+    // Nothing beyond the controls' limits comes back to the windows.
+    if (const std::optional<InterruptedMatch> m = interruptedMatch(read.records, QStringLiteral("run")))
+        check(statelimits::problem(m->state).isEmpty());
     const QList<MatchResult> results = matchResults(read.records);
     check(resultsCsv(results).startsWith("\xEF\xBB\xBF"));
     (void)resultsJson(results);

@@ -1,12 +1,14 @@
 #include "app/boutwindow.h"
 
 #include "app/dialogs.h"
+#include "app/drawlistmodel.h"
 #include "app/vurodo.h"
+#include "match/statelimits.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -33,11 +36,6 @@ QPushButton *pushButton(const char *name, const QString &text, QWidget *parent)
     auto *b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     return b;
-}
-
-QString who(const Competitor &c)
-{
-    return c.club.isEmpty() ? c.name : c.name + QStringLiteral(" (") + c.club + u')';
 }
 
 } // namespace
@@ -61,6 +59,8 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
     aoClub = lineEdit("aoClub", bout);
     for (QLineEdit *club : {akaClub, aoClub})
         club->setPlaceholderText(tr("club, or country code (JPN, FRA, ...)"));
+    for (QLineEdit *e : {boutNumber, akaName, akaClub, aoName, aoClub})
+        e->setMaxLength(static_cast<int>(statelimits::maxTextLength));
     form->addRow(tr("Bout"), boutNumber);
     form->addRow(tr("Category"), categoryChoice);
     form->addRow(tr("Aka name"), akaName);
@@ -79,10 +79,14 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
 
     auto *drawBox = new QGroupBox(tr("Draw"), this);
     auto *drawLayout = new QVBoxLayout(drawBox);
-    drawList = new QTableWidget(0, 5, drawBox);
+    drawList = new QTableView(drawBox);
     drawList->setObjectName(QStringLiteral("drawList"));
-    drawList->setHorizontalHeaderLabels(
-        {tr("Bout"), tr("Category"), QStringLiteral("Aka"), QStringLiteral("Ao"), tr("Result")});
+    drawModel = new DrawListModel(drawList);
+    drawList->setModel(drawModel);
+    // Every row is one line high, so that the view never measures a row's
+    // text to lay the list out.
+    drawList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    drawList->setWordWrap(false);
     drawList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     drawList->setSelectionBehavior(QAbstractItemView::SelectRows);
     drawList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -140,12 +144,12 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
             importDraw(*path);
     });
     connect(loadButton, &QPushButton::clicked, this, [this] {
-        const int row = drawList->currentRow();
-        if (row >= 0)
-            control_.session().loadBout(row);
+        const QModelIndex current = drawList->currentIndex();
+        if (current.isValid())
+            control_.session().loadBout(current.row());
     });
-    connect(drawList, &QTableWidget::cellDoubleClicked, this,
-            [this](int row) { control_.session().loadBout(row); });
+    connect(drawList, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &index) { control_.session().loadBout(index.row()); });
     connect(nextButton, &QPushButton::clicked, control_.nextBoutAction, &QAction::trigger);
     connect(addCategory, &QPushButton::clicked, this, [this] {
         QList<Category> list = control_.categoryList();
@@ -175,9 +179,8 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
         showDraw();
     });
     connect(&control_.session(), &MatchSession::stateChanged, this, [this] {
-        const int row = control_.session().drawRow();
-        if (row >= 0 && row < drawList->rowCount() && control_.session().drawResults().value(row).isEmpty())
-            drawList->item(row, 4)->setText(control_.session().boutResult());
+        if (control_.session().drawRow() >= 0)
+            drawModel->setCurrentResult(control_.session().boutResult());
     });
 
     showCategories();
@@ -188,11 +191,15 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
 
 void BoutWindow::takeNames()
 {
+    // A pasted tab or line break would pass the entry; no name holds one.
+    auto typed = [](const QLineEdit *e) {
+        return statelimits::withoutControlCharacters(e->text()).trimmed();
+    };
     BoutCard card;
-    card.number = boutNumber->text().trimmed();
+    card.number = typed(boutNumber);
     card.category = categoryChoice->currentIndex() > 0 ? categoryChoice->currentText() : QString();
-    card.competitor(Side::Aka) = {akaName->text().trimmed(), akaClub->text().trimmed()};
-    card.competitor(Side::Ao) = {aoName->text().trimmed(), aoClub->text().trimmed()};
+    card.competitor(Side::Aka) = {typed(akaName), typed(akaClub)};
+    card.competitor(Side::Ao) = {typed(aoName), typed(aoClub)};
     if (card == control_.session().boutCard())
         return;
     control_.session().enterBoutCard(card);
@@ -219,29 +226,13 @@ void BoutWindow::showCard()
 
 void BoutWindow::showDraw()
 {
-    const QList<DrawRow> &rows = control_.session().draw();
-    const QStringList &results = control_.session().drawResults();
-    drawList->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        const BoutCard &c = rows.at(r).card;
-        // The bout on the mat shows its result as soon as it has one.
-        QString result = r < results.size() ? results.at(r) : QString();
-        if (r == control_.session().drawRow() && result.isEmpty())
-            result = control_.session().boutResult();
-        const QString cells[] = {c.number, c.category, who(c.competitor(Side::Aka)),
-                                 who(c.competitor(Side::Ao)), result};
-        for (int col = 0; col < 5; ++col) {
-            auto *item = new QTableWidgetItem(cells[col]);
-            QFont f = item->font();
-            f.setBold(r == control_.session().drawRow());
-            item->setFont(f);
-            if (r == control_.session().drawRow())
-                item->setBackground(QColor(0xFF, 0xF0, 0xA0));
-            drawList->setItem(r, col, item);
-        }
+    const MatchSession &session = control_.session();
+    const int current = session.drawRow();
+    drawModel->show(session.draw(), session.drawResults(), current);
+    if (current >= 0) {
+        drawModel->setCurrentResult(session.boutResult());
+        drawList->selectRow(current);
     }
-    if (control_.session().drawRow() >= 0)
-        drawList->selectRow(control_.session().drawRow());
 }
 
 void BoutWindow::showCategories()
@@ -285,25 +276,46 @@ void BoutWindow::storeCategories()
     control_.setCategoryList(list);
 }
 
+BoutWindow::~BoutWindow()
+{
+    cancelReading();
+}
+
+void BoutWindow::closeEvent(QCloseEvent *event)
+{
+    cancelReading();
+    QWidget::closeEvent(event);
+}
+
+void BoutWindow::cancelReading()
+{
+    if (!reading_)
+        return;
+    reading_->store(true);
+    reading_.reset();
+    importButton->setEnabled(true);
+}
+
 void BoutWindow::importDraw(const QString &path)
 {
+    cancelReading();
     drawErrors->setVisible(false);
     importButton->setEnabled(false);
     // The file may sit on a slow or network disk: read and check it on a
-    // thread of its own, and come back with the result.
+    // thread of its own, and come back with the result unless the reading
+    // was given up meanwhile.
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    reading_ = cancelled;
     QPointer<BoutWindow> self(this);
-    QThread *reader = QThread::create([self, path] {
-        DrawFile file;
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            file.errors << tr("cannot read %1: %2").arg(path, f.errorString());
-        else
-            file = draw::parse(f.readAll());
+    QThread *reader = QThread::create([self, path, cancelled] {
+        const DrawFile file = draw::read(path, cancelled.get());
+        if (cancelled->load())
+            return;
         // Back on the window's thread, where the window may have gone.
         QMetaObject::invokeMethod(
             qApp,
-            [self, file] {
-                if (self)
+            [self, file, cancelled] {
+                if (self && !cancelled->load())
                     self->drawRead(file);
             },
             Qt::QueuedConnection);
@@ -314,6 +326,7 @@ void BoutWindow::importDraw(const QString &path)
 
 void BoutWindow::drawRead(const DrawFile &file)
 {
+    reading_.reset();
     importButton->setEnabled(true);
     if (!file.ok()) {
         drawErrors->setText(tr("The draw was not loaded:\n") + file.errors.join(u'\n'));

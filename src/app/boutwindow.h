@@ -3,12 +3,16 @@
 #include "match/draw.h"
 
 #include <QWidget>
+#include <atomic>
+#include <memory>
 
 class Dialogs;
+class DrawListModel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 class QTableWidget;
 class Vurodo;
 
@@ -20,22 +24,31 @@ class BoutWindow : public QWidget {
 public:
     BoutWindow(Vurodo &control, Dialogs *dialogs);
 
+    ~BoutWindow() override;
+
     // Reads and checks a draw file away from the window's thread; the draw
-    // is loaded in full or not at all (drawErrors says why).
+    // is loaded in full or not at all (drawErrors says why). A reading
+    // under way is given up, as it is when the window closes.
     void importDraw(const QString &path);
 
     QLineEdit *boutNumber, *akaName, *akaClub, *aoName, *aoClub;
     QComboBox *categoryChoice, *startCategory;
     QPushButton *applyNames, *clearNames, *importButton, *loadButton, *nextButton, *addCategory,
         *removeCategory;
-    QTableWidget *drawList, *categoryTable;
+    QTableView *drawList;
+    DrawListModel *drawModel;
+    QTableWidget *categoryTable;
     QLabel *drawErrors;
 
 signals:
     // A draw file was read: loaded, or refused with its errors.
     void drawImported(bool ok);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void cancelReading();
     void showCard();
     void showDraw();
     void showCategories();
@@ -46,4 +59,6 @@ private:
     Vurodo &control_;
     Dialogs *dialogs_;
     bool filling_ = false;
+    // Set to give up the draw file being read, if any.
+    std::shared_ptr<std::atomic<bool>> reading_;
 };

@@ -3,17 +3,12 @@
 
 #include "app/dialogs.h"
 #include "app/vurodo.h"
+#include "match/statelimits.h"
 #include "widgets/controls.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-constexpr qsizetype maxMinutesDigits = 2;
-constexpr qsizetype maxSecondsDigits = 3;
-
-} // namespace
 
 bool Vurodo::numberKeyFilter(QChar key)
 {
@@ -35,12 +30,14 @@ bool Vurodo::numberKeyFilter(QChar key)
 // Pasted or dropped text passes no key filter: whatever is not a digit is
 // taken out again at once, without a message, and the cursor stays after
 // the same digits. The match time entries hold no more digits than the
-// clock can use (two for minutes, three for seconds such as "150"); of new
-// digits that would make them longer, only those that fit stay.
+// clock can use (two for minutes, three for seconds such as "150"), and the
+// field number no more than a mat needs; of new digits that would make them
+// longer, only those that fit stay.
 void Vurodo::guardNumberEntries()
 {
-    const std::pair<DesignTextEntry *, qsizetype> entries[] = {
-        {Text1, -1}, {Text5, maxMinutesDigits}, {Text6, maxSecondsDigits}};
+    const std::pair<DesignTextEntry *, qsizetype> entries[] = {{Text1, statelimits::maxFieldNumberDigits},
+                                                               {Text5, statelimits::maxMinutesDigits},
+                                                               {Text6, statelimits::maxSecondsDigits}};
     for (const auto &guarded : entries) {
         DesignTextEntry *entry = guarded.first;
         const qsizetype most = guarded.second;

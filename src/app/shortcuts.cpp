@@ -3,6 +3,7 @@
 #include "app/preferences.h"
 
 #include <QAction>
+#include <optional>
 
 namespace {
 
@@ -16,6 +17,29 @@ QKeySequence firstOnly(const QKeySequence &key)
     return key.isEmpty() ? QKeySequence() : QKeySequence(Shortcuts::normalised(key[0]));
 }
 
+// The key kept in the preferences: empty text is the operator's "no key";
+// text that does not read as a key (a damaged or hand-edited file) is
+// nothing, and the action keeps its default.
+std::optional<QKeySequence> storedKey(const QVariant &value)
+{
+    // The file may give a list (commas) or bytes (@ByteArray) instead.
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return QKeySequence();
+    // Text that names no key reads as Qt::Key_unknown.
+    const QKeySequence key = QKeySequence::fromString(text, QKeySequence::PortableText);
+    if (key.isEmpty())
+        return std::nullopt;
+    for (int i = 0; i < key.count(); ++i) {
+        const int code = key[i].key();
+        if (code == 0 || code == Qt::Key_unknown)
+            return std::nullopt;
+    }
+    return firstOnly(key);
+}
+
 } // namespace
 
 Shortcuts::Shortcuts(Preferences *preferences, QObject *parent) : QObject(parent), preferences_(preferences)
@@ -26,8 +50,7 @@ void Shortcuts::add(const QString &id, const QString &group, const QString &titl
 {
     Entry e{id, group, title, defaultKey, defaultKey, std::move(target), {}, {}};
     if (preferences_ && preferences_->contains(preferenceKey(id)))
-        e.key = firstOnly(QKeySequence::fromString(preferences_->value(preferenceKey(id)).toString(),
-                                                   QKeySequence::PortableText));
+        e.key = storedKey(preferences_->value(preferenceKey(id))).value_or(defaultKey);
     if (!e.key.isEmpty() && reserved(e.key[0]))
         e.key = defaultKey;
     entries_.append(std::move(e));

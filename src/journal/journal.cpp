@@ -2,6 +2,7 @@
 
 #include "journal/journalwriter.h"
 #include "journal/results.h"
+#include "match/statelimits.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -32,6 +33,24 @@ bool underWay(const MatchState &s)
         }
     }
     return s.clock.text() != s.matchTime;
+}
+
+// Why a record cannot be put back on the windows, or "" when it can: a
+// value in it that no control could have made means the line was damaged.
+QString damage(const JournalRecord &r)
+{
+    switch (r.kind) {
+    case JournalRecord::Kind::Clock:
+        return statelimits::clockProblem(r.state.clock);
+    case JournalRecord::Kind::Match:
+    case JournalRecord::Kind::Action:
+    case JournalRecord::Kind::Restore:
+        return statelimits::problem(r.state);
+    case JournalRecord::Kind::Start:
+    case JournalRecord::Kind::Close:
+        break;
+    }
+    return {};
 }
 
 // A day of matches is a few megabytes; anything that is no plain file (a
@@ -76,13 +95,25 @@ std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &all
     QString matchId;
     MatchState state;
     bool any = false;
+    int skipped = 0;
+    QString firstSkipped;
     for (qsizetype i = std::max<qsizetype>(runStart, 0); i < records.size(); ++i) {
         const JournalRecord &r = records[i];
         if (r.kind == JournalRecord::Kind::Close)
             return std::nullopt;
         if (r.kind == JournalRecord::Kind::Start)
             continue;
-        if (r.kind == JournalRecord::Kind::Clock && r.matchId == matchId) {
+        QString why = damage(r);
+        // A second of the clock holds the clock alone: it cannot stand for
+        // a match that no record before it gave whole.
+        if (why.isEmpty() && r.kind == JournalRecord::Kind::Clock && r.matchId != matchId)
+            why = QStringLiteral("a second of the clock of a match not under way");
+        if (!why.isEmpty()) {
+            if (++skipped == 1)
+                firstSkipped = QStringLiteral("record %1: %2").arg(r.seq).arg(why);
+            continue;
+        }
+        if (r.kind == JournalRecord::Kind::Clock) {
             state.clock = r.state.clock;
             continue;
         }
@@ -95,8 +126,10 @@ std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &all
     InterruptedMatch m;
     m.matchId = matchId;
     m.state = state;
+    m.skippedRecords = skipped;
+    m.firstSkipped = firstSkipped;
     for (const JournalRecord &r : records) {
-        if (r.matchId == matchId)
+        if (r.matchId == matchId && damage(r).isEmpty())
             m.records.append(r);
     }
     return m;

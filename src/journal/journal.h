@@ -21,11 +21,16 @@ struct InterruptedMatch {
     QString matchId;
     MatchState state;
     QList<JournalRecord> records; // the match's records up to then
+    // Records of the run left out because they hold a value no control could
+    // have made (a damaged line), and what was wrong with the first of them.
+    int skippedRecords = 0;
+    QString firstSkipped;
 };
 
 // The match a journal's last run left without a Close record, if it was
 // under way (a score, a penalty, Senshu, or the clock away from the match
 // time).
+// A record with a value beyond the controls' limits is skipped.
 // Records from the Start of run `ownRun` on (the reader's own run, when the
 // file is read while it grows) are not looked at.
 std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &records,

@@ -159,4 +159,11 @@ void JournalControls::restoreInterrupted()
     history_.clear();
     updateItems();
     session.publishState();
+    if (m->skippedRecords > 0 && host_.dialogs())
+        host_.dialogs()->message(host_.hostWindow(),
+                                 tr("The match was restored without the journal records that are "
+                                    "damaged: %1 left out (the first: %2).")
+                                     .arg(m->skippedRecords)
+                                     .arg(m->firstSkipped),
+                                 Dialogs::Icon::Exclamation);
 }

@@ -1,16 +1,32 @@
 #include "match/draw.h"
 
+#include <QFile>
 #include <QStringDecoder>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int columnCount = 6;
+// A field is collected up to this many characters before trimming; what
+// follows is only scanned for the field's end, so that a field of
+// megabytes costs no memory and no quadratic search.
+constexpr qsizetype collectedFieldLength = 2 * draw::maxFieldLength;
+// How often the splitter looks whether it should stop (characters).
+constexpr qsizetype cancelCheckEvery = 64 * 1024;
 
 // Splits the text into records of fields, keeping the line on which each
-// record starts. A quoted field may run over several lines.
+// record starts. A quoted field may run over several lines. Only the six
+// columns of the draw are kept; of any further fields the record keeps their
+// number and whether one held text.
 struct Record {
     int line = 0;
     QStringList fields;
+    int fieldCount = 0;
+    bool extraText = false;
+    bool fieldTooLong = false;
 };
 
 struct Splitter {
@@ -18,37 +34,76 @@ struct Splitter {
     QString error; // with its line number
 };
 
-Splitter split(const QString &text, QChar separator)
+bool stopped(const std::atomic<bool> *cancelled)
+{
+    return cancelled && cancelled->load(std::memory_order_relaxed);
+}
+
+const QString cancelledText = QStringLiteral("reading was cancelled");
+
+QString tooManyRows(int line)
+{
+    return QStringLiteral("line %1: a draw holds at most %2 bouts").arg(line).arg(draw::maxRows);
+}
+
+Splitter split(const QString &text, QChar separator, const std::atomic<bool> *cancelled)
 {
     Splitter out;
     Record record;
     QString field;
-    bool quoted = false;      // inside a quoted field
-    bool fieldQuoted = false; // this field began with a quote
+    bool fieldOverflow = false; // more than collectedFieldLength characters
+    bool quoted = false;        // inside a quoted field
+    bool fieldQuoted = false;   // this field began with a quote
     bool recordStarted = false;
     int line = 1;
     record.line = 1;
     const qsizetype n = text.size();
+    auto add = [&](QChar c) {
+        // Blanks before an unquoted field are trimmed anyway.
+        if (field.isEmpty() && !fieldQuoted && c.isSpace())
+            return;
+        if (field.size() < collectedFieldLength)
+            field += c;
+        else
+            fieldOverflow = true;
+    };
     auto endField = [&] {
-        record.fields.append(fieldQuoted ? field : field.trimmed());
+        const QString clean = statelimits::withoutControlCharacters(field).trimmed();
+        if (fieldOverflow || clean.size() > draw::maxFieldLength)
+            record.fieldTooLong = true;
+        ++record.fieldCount;
+        if (record.fields.size() < columnCount)
+            record.fields.append(clean);
+        else if (!clean.isEmpty())
+            record.extraText = true;
         field.clear();
+        fieldOverflow = false;
         fieldQuoted = false;
     };
     auto endRecord = [&] {
         endField();
         // Blank lines between rows are skipped.
-        const bool blank = record.fields.size() == 1 && record.fields.front().isEmpty() && !recordStarted;
+        const bool blank = record.fieldCount == 1 && record.fields.front().isEmpty() && !recordStarted;
         if (!blank)
             out.records.append(record);
         record = Record{};
         recordStarted = false;
     };
     for (qsizetype i = 0; i < n; ++i) {
+        if (i % cancelCheckEvery == 0 && stopped(cancelled)) {
+            out.error = cancelledText;
+            return out;
+        }
+        // The header row and the most bouts a draw may hold.
+        if (out.records.size() > draw::maxRows + 1) {
+            out.error = tooManyRows(out.records.constLast().line);
+            return out;
+        }
         const QChar c = text.at(i);
         if (quoted) {
             if (c == u'"') {
                 if (i + 1 < n && text.at(i + 1) == u'"') {
-                    field += u'"';
+                    add(u'"');
                     ++i;
                 } else {
                     quoted = false;
@@ -56,15 +111,14 @@ Splitter split(const QString &text, QChar separator)
             } else {
                 if (c == u'\n')
                     ++line;
-                field += c;
+                add(c);
             }
             continue;
         }
-        if (c == u'"' && field.trimmed().isEmpty() && !fieldQuoted) {
+        if (c == u'"' && field.isEmpty() && !fieldQuoted) {
             quoted = true;
             fieldQuoted = true;
             recordStarted = true;
-            field.clear();
         } else if (c == separator) {
             recordStarted = true;
             endField();
@@ -81,7 +135,7 @@ Splitter split(const QString &text, QChar separator)
             }
         } else {
             recordStarted = true;
-            field += c;
+            add(c);
         }
     }
     if (quoted) {
@@ -90,6 +144,8 @@ Splitter split(const QString &text, QChar separator)
     }
     if (recordStarted || !field.isEmpty() || fieldQuoted)
         endRecord();
+    if (out.records.size() > draw::maxRows + 1)
+        out.error = tooManyRows(out.records.constLast().line);
     return out;
 }
 
@@ -101,13 +157,23 @@ QChar separatorOf(const QString &text)
     return header.count(u';') > header.count(u',') ? QChar(u';') : QChar(u',');
 }
 
+QString tooLargeText()
+{
+    return QStringLiteral("the file is larger than %1 MB; a draw is far smaller")
+        .arg(draw::maxFileBytes >> 20);
+}
+
 } // namespace
 
 namespace draw {
 
-DrawFile parse(QByteArrayView bytes)
+DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled)
 {
     DrawFile file;
+    if (bytes.size() > maxFileBytes) {
+        file.errors << tooLargeText();
+        return file;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (utf8.hasError()) {
@@ -134,7 +200,7 @@ DrawFile parse(QByteArrayView bytes)
         file.errors << QStringLiteral("the file is empty");
         return file;
     }
-    const Splitter s = split(text, separatorOf(text));
+    const Splitter s = split(text, separatorOf(text), cancelled);
     if (!s.error.isEmpty()) {
         file.errors << s.error;
         return file;
@@ -145,27 +211,28 @@ DrawFile parse(QByteArrayView bytes)
             file.errors << QStringLiteral("line %1: %2").arg(line).arg(why);
     };
     const QList<Record> &records = s.records;
-    if (records.isEmpty() || records.front().fields.size() < columnCount) {
+    if (records.isEmpty() || records.front().fieldCount < columnCount) {
         file.errors << QStringLiteral(
             "line 1: the header row needs six columns: bout, category, aka name, aka club, ao name, ao club");
         return file;
     }
+    if (records.front().fieldTooLong)
+        fail(records.front().line, QStringLiteral("a field longer than %1 characters").arg(maxFieldLength));
     for (qsizetype r = 1; r < records.size(); ++r) {
         const Record &rec = records.at(r);
-        if (rec.fields.size() < columnCount) {
-            fail(rec.line, QStringLiteral("%1 columns, six are needed").arg(rec.fields.size()));
+        if (rec.fieldCount < columnCount) {
+            fail(rec.line, QStringLiteral("%1 columns, six are needed").arg(rec.fieldCount));
             continue;
         }
-        if (rec.fields.size() > columnCount) {
-            bool extraEmpty = true;
-            for (qsizetype i = columnCount; i < rec.fields.size(); ++i)
-                extraEmpty = extraEmpty && rec.fields.at(i).isEmpty();
-            if (!extraEmpty) {
-                fail(rec.line, QStringLiteral("%1 columns, six are needed (a name with a comma needs "
-                                              "double quotes)")
-                                   .arg(rec.fields.size()));
-                continue;
-            }
+        if (rec.extraText) {
+            fail(rec.line, QStringLiteral("%1 columns, six are needed (a name with a comma needs "
+                                          "double quotes)")
+                               .arg(rec.fieldCount));
+            continue;
+        }
+        if (rec.fieldTooLong) {
+            fail(rec.line, QStringLiteral("a field longer than %1 characters").arg(maxFieldLength));
+            continue;
         }
         DrawRow row;
         row.card.number = rec.fields.at(0);
@@ -186,6 +253,55 @@ DrawFile parse(QByteArrayView bytes)
     else if (file.rows.isEmpty())
         file.errors << QStringLiteral("the file holds no bouts below its header row");
     return file;
+}
+
+DrawFile read(const QString &path, const std::atomic<bool> *cancelled)
+{
+    DrawFile file;
+    const QByteArray name = QFile::encodeName(path);
+    // Opened without waiting, so that a FIFO without a writer (or a device)
+    // cannot hold the reading up; it is refused below.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        file.errors << QStringLiteral("cannot read %1: %2").arg(path, qt_error_string(errno));
+        return file;
+    }
+    QByteArray bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        file.errors << QStringLiteral("%1 is not a plain file").arg(path);
+    } else if (st.st_size > maxFileBytes) {
+        file.errors << tooLargeText();
+    } else {
+        constexpr qsizetype piece = 1024 * 1024;
+        // One byte beyond the limit tells a file that grew past it.
+        while (bytes.size() <= maxFileBytes) {
+            if (stopped(cancelled)) {
+                file.errors << cancelledText;
+                break;
+            }
+            const qsizetype before = bytes.size();
+            bytes.resize(before + piece);
+            const ssize_t got = ::read(fd, bytes.data() + before, static_cast<size_t>(piece));
+            if (got < 0 && errno == EINTR) {
+                bytes.resize(before);
+                continue;
+            }
+            if (got < 0) {
+                file.errors << QStringLiteral("cannot read %1: %2").arg(path, qt_error_string(errno));
+                break;
+            }
+            bytes.resize(before + got);
+            if (got == 0)
+                break;
+        }
+        if (file.errors.isEmpty() && bytes.size() > maxFileBytes)
+            file.errors << tooLargeText();
+    }
+    ::close(fd);
+    if (!file.errors.isEmpty())
+        return file;
+    return parse(bytes, cancelled);
 }
 
 } // namespace draw

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "match/boutcard.h"
+#include "match/statelimits.h"
 
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 
 // One row of the draw: a bout as the organisers planned it.
 struct DrawRow {
@@ -29,8 +31,23 @@ namespace draw {
 // a decimal comma, by semicolons (the header row tells which), and a field
 // in double quotes may hold the separator, line breaks and "" for a quote.
 // A row with an error makes the whole file fail, so that a draw is never
-// half loaded.
-DrawFile parse(QByteArrayView bytes);
+// half loaded. Control characters in a field are taken out (a line break or
+// tab becomes a space) and the field is trimmed.
+// Parsing stops early, with an error, when `cancelled` turns true.
+DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled = nullptr);
+
+// Reads and parses the draw file at path. Only a plain file is read: a FIFO,
+// a device or a folder is refused at once, without waiting for a writer.
+// The file is read in pieces, and reading stops when `cancelled` turns true.
+DrawFile read(const QString &path, const std::atomic<bool> *cancelled = nullptr);
+
+// Limits far beyond any real draw (a tournament day has a few hundred
+// bouts), so that a wrong or hostile file is refused with a message instead
+// of filling the memory: bouts below the header row, characters in one field
+// (after trimming), and the size of the file.
+inline constexpr int maxRows = 10'000;
+inline constexpr qsizetype maxFieldLength = statelimits::maxTextLength;
+inline constexpr qsizetype maxFileBytes = 32 * 1024 * 1024;
 
 // Errors after this many are summed up in one last line.
 inline constexpr int maxErrorsListed = 20;

@@ -1,6 +1,7 @@
 // The bouts of a tournament day on the control window: names, the decision
 // of a level bout, the draw and the categories' match times.
 #include "app/boutwindow.h"
+#include "app/drawlistmodel.h"
 #include "app/preferences.h"
 #include "board/flagmark.h"
 #include "board/kubord.h"
@@ -9,13 +10,16 @@
 #include "widgets/mybutton.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(MatchAction)
 Q_DECLARE_METATYPE(MatchState)
@@ -51,6 +55,65 @@ QString clockShown(Vurodo &w)
     return w.Label1->text() + u':' + w.Label2->text() + w.Label7->text();
 }
 
+// What the draw list shows in a cell, as the view asks for it.
+QVariant cell(BoutWindow *bout, int row, int column, int role = Qt::DisplayRole)
+{
+    return bout->drawModel->index(row, column).data(role);
+}
+
+bool bold(BoutWindow *bout, int row)
+{
+    return cell(bout, row, DrawListModel::BoutColumn, Qt::FontRole).value<QFont>().bold();
+}
+
+QString writeFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return f.fileName();
+}
+
+const QByteArray drawHeader = "bout,category,aka name,aka club,ao name,ao club\n";
+
+// A draw of that many bouts whose every field but the bout number is that
+// long.
+QByteArray bigDraw(int rows, int fieldLength)
+{
+    const QByteArray field(fieldLength, 'x');
+    QByteArray bytes = drawHeader;
+    bytes.reserve(static_cast<qsizetype>(rows) * (5 * (fieldLength + 1) + 7));
+    for (int i = 1; i <= rows; ++i)
+        bytes += QByteArray::number(i) + ',' + field + ',' + field + ',' + field + ',' + field + ',' + field +
+                 '\n';
+    return bytes;
+}
+
+// The largest gap between the ticks of a 1 ms timer: how long the window's
+// thread was kept from its events.
+class GapMeter {
+public:
+    GapMeter()
+    {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.nsecsElapsed();
+            worst_ = std::max(worst_, now - last_);
+            last_ = now;
+        });
+        clock_.start();
+        last_ = clock_.nsecsElapsed();
+        timer_.start();
+    }
+    double worstMs() const { return static_cast<double>(worst_) / 1e6; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 worst_ = 0;
+};
+
 } // namespace
 
 class BoutsTest : public QObject {
@@ -66,6 +129,11 @@ private slots:
     void nextBout_loadsCategoryTime_andKeepsResult();
     void startCategory_setsMatchTimeOnlyWhenChosen();
     void importDraw_loadsAllOrNothing();
+    void importDraw_readsOnlyPlainFiles_data();
+    void importDraw_readsOnlyPlainFiles();
+    void importDraw_atAndBeyondLimits_keepsWindowResponsive_data();
+    void importDraw_atAndBeyondLimits_keepsWindowResponsive();
+    void closingWindow_cancelsReading();
     void typingNames_leavesClockAlone();
 };
 
@@ -263,7 +331,7 @@ void BoutsTest::nextBout_loadsCategoryTime_andKeepsResult()
     QVERIFY(w.Timer3->isActive());
     QCOMPARE(w.kb().resultCaption->text(), QStringLiteral("Sato"));
     BoutWindow *bout = w.boutWindow();
-    QTRY_COMPARE(bout->drawList->item(0, 4)->text(), QStringLiteral("Aka 9:0"));
+    QTRY_COMPARE(cell(bout, 0, DrawListModel::ResultColumn).toString(), QStringLiteral("Aka 9:0"));
 
     w.nextBoutAction->trigger();
     QCOMPARE(w.session().drawRow(), 1);
@@ -276,10 +344,10 @@ void BoutsTest::nextBout_loadsCategoryTime_andKeepsResult()
     QVERIFY(!w.nextBoutAction->isEnabled()); // the last bout of the draw
 
     // The list shows the current bout and the result of the one before.
-    QCOMPARE(bout->drawList->rowCount(), 2);
-    QCOMPARE(bout->drawList->item(0, 4)->text(), QStringLiteral("Aka 9:0"));
-    QVERIFY(bout->drawList->item(1, 0)->font().bold());
-    QVERIFY(!bout->drawList->item(0, 0)->font().bold());
+    QCOMPARE(bout->drawModel->rowCount(), 2);
+    QCOMPARE(cell(bout, 0, DrawListModel::ResultColumn).toString(), QStringLiteral("Aka 9:0"));
+    QVERIFY(bold(bout, 1));
+    QVERIFY(!bold(bout, 0));
 }
 
 void BoutsTest::startCategory_setsMatchTimeOnlyWhenChosen()
@@ -327,16 +395,10 @@ void BoutsTest::importDraw_loadsAllOrNothing()
     WindowFixture fixture;
     Vurodo &w = fixture.create();
     QTemporaryDir dir;
-    auto write = [&](const char *name, const QByteArray &bytes) {
-        QFile f(dir.filePath(QString::fromLatin1(name)));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(bytes);
-        return f.fileName();
-    };
-    const QByteArray header = "bout,category,aka name,aka club,ao name,ao club\n";
-    const QString good =
-        write("good.csv", header + "1,Senior,Sato,JPN,Dupont,FRA\n2,Cadet,Rossi,ITA,Weber,GER\n");
-    const QString bad = write("bad.csv", header + "1,Senior,Sato,JPN,Dupont,FRA\n2,Cadet,Rossi\n");
+    const QString good = writeFile(
+        dir, "good.csv", drawHeader + "1,Senior,Sato,JPN,Dupont,FRA\n2,Cadet,Rossi,ITA,Weber,GER\n");
+    const QString bad =
+        writeFile(dir, "bad.csv", drawHeader + "1,Senior,Sato,JPN,Dupont,FRA\n2,Cadet,Rossi\n");
 
     BoutWindow *bout = w.boutWindow();
     QSignalSpy imported(bout, &BoutWindow::drawImported);
@@ -344,8 +406,8 @@ void BoutsTest::importDraw_loadsAllOrNothing()
     bout->importButton->click();
     QTRY_COMPARE(imported.size(), 1);
     QCOMPARE(imported.at(0).at(0).toBool(), true);
-    QCOMPARE(bout->drawList->rowCount(), 2);
-    QCOMPARE(bout->drawList->item(1, 2)->text(), QStringLiteral("Rossi (ITA)"));
+    QCOMPARE(bout->drawModel->rowCount(), 2);
+    QCOMPARE(cell(bout, 1, DrawListModel::AkaColumn).toString(), QStringLiteral("Rossi (ITA)"));
 
     bout->importDraw(bad);
     QTRY_COMPARE(imported.size(), 2);
@@ -360,6 +422,122 @@ void BoutsTest::importDraw_loadsAllOrNothing()
     bout->loadButton->click();
     QCOMPARE(w.session().drawRow(), 1);
     QCOMPARE(w.session().boutCard().competitor(Side::Ao).name, QStringLiteral("Weber"));
+}
+
+void BoutsTest::importDraw_readsOnlyPlainFiles_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("error");
+    // A FIFO without a writer used to hold the reading for ever, and a
+    // device to be read without end.
+    QTest::newRow("FIFO") << "fifo"
+                          << "is not a plain file";
+    QTest::newRow("device") << "/dev/zero"
+                            << "is not a plain file";
+    QTest::newRow("folder") << "folder"
+                            << "is not a plain file";
+    QTest::newRow("missing file") << "missing.csv"
+                                  << "cannot read";
+}
+
+void BoutsTest::importDraw_readsOnlyPlainFiles()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QString path = what.startsWith(u'/') ? what : dir.filePath(what);
+    if (what == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (what == u"folder")
+        QVERIFY(QDir().mkpath(path));
+    WindowFixture fixture;
+    Vurodo &w = fixture.create();
+    BoutWindow *bout = w.boutWindow();
+    QSignalSpy imported(bout, &BoutWindow::drawImported);
+    fixture.dialogs.nextFile = path;
+    bout->importButton->click();
+    QTRY_COMPARE(imported.size(), 1);
+    QCOMPARE(imported.at(0).at(0).toBool(), false);
+    QVERIFY2(bout->drawErrors->text().contains(error), qPrintable(bout->drawErrors->text()));
+    QVERIFY(bout->importButton->isEnabled());
+}
+
+void BoutsTest::importDraw_atAndBeyondLimits_keepsWindowResponsive_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("error"); // empty: loaded
+
+    QTest::newRow("10,000 bouts, fields of 256 characters") << bigDraw(10'000, 256) << QString();
+    QTest::newRow("10,001 bouts") << bigDraw(10'001, 20) << "a draw holds at most 10000 bouts";
+    QTest::newRow("a field of 257 characters") << bigDraw(3, 257) << "a field longer than 256 characters";
+    QTest::newRow("a quoted name of 5 MB")
+        << drawHeader + "1,Senior,\"" + QByteArray(5 << 20, 'n') + "\",JPN,Dupont,FRA\n"
+        << "a field longer than 256 characters";
+    QTest::newRow("1,000,000 bouts") << bigDraw(1'000'000, 1) << "a draw holds at most 10000 bouts";
+}
+
+void BoutsTest::importDraw_atAndBeyondLimits_keepsWindowResponsive()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "draw.csv", file);
+    WindowFixture fixture;
+    Vurodo &w = fixture.create();
+    w.show();
+    w.boutAction->trigger();
+    BoutWindow *bout = w.boutWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(bout));
+    QSignalSpy imported(bout, &BoutWindow::drawImported);
+
+    GapMeter gaps;
+    bout->importDraw(path);
+    QTRY_COMPARE_WITH_TIMEOUT(imported.size(), 1, 20000);
+    QCOMPARE(imported.at(0).at(0).toBool(), error.isEmpty());
+    if (!error.isEmpty()) {
+        QVERIFY2(bout->drawErrors->text().contains(error), qPrintable(bout->drawErrors->text()));
+        qInfo("refused; largest gap between events %.1f ms", gaps.worstMs());
+        return;
+    }
+    const int bouts = static_cast<int>(w.session().draw().size());
+    QCOMPARE(bouts, 10'000);
+    // The list is handed a first batch of rows only ...
+    QCOMPARE(bout->drawModel->drawSize(), bouts);
+    QVERIFY(bout->drawModel->rowCount() <= DrawListModel::batchRows);
+    QTest::qWait(100);
+    const double filling = gaps.worstMs();
+    // ... and the rest as the operator scrolls down to them.
+    QScrollBar *bar = bout->drawList->verticalScrollBar();
+    while (bout->drawModel->rowCount() < bouts) {
+        bar->setValue(bar->maximum());
+        QTest::qWait(2);
+    }
+    bar->setValue(bar->maximum());
+    QTest::qWait(50);
+    const QString last = cell(bout, bouts - 1, DrawListModel::BoutColumn).toString();
+    QCOMPARE(last, QString::number(bouts));
+    qInfo("largest gap between events: %.1f ms while loading and showing the list, %.1f ms with scrolling to "
+          "its end",
+          filling, gaps.worstMs());
+}
+
+void BoutsTest::closingWindow_cancelsReading()
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "draw.csv", bigDraw(10'000, 100));
+    WindowFixture fixture;
+    Vurodo &w = fixture.create();
+    w.boutAction->trigger();
+    BoutWindow *bout = w.boutWindow();
+    QSignalSpy imported(bout, &BoutWindow::drawImported);
+    bout->importDraw(path);
+    QVERIFY(!bout->importButton->isEnabled());
+    bout->close();
+    // The reading of 5 MB ends well within this; its result is dropped.
+    QTest::qWait(1500);
+    QCOMPARE(imported.size(), 0);
+    QVERIFY(w.session().draw().isEmpty());
+    QVERIFY(bout->importButton->isEnabled());
 }
 
 void BoutsTest::typingNames_leavesClockAlone()

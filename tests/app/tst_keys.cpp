@@ -95,6 +95,8 @@ private slots:
     void unreachableControl_keyDoesNothing();
     void registeredMenuItem_runsOnItsKeyWhenEnabled();
     void changedKey_persistsAcrossRestartAndResets();
+    void storedKey_thatNamesNoKeyKeepsDefault_data();
+    void storedKey_thatNamesNoKeyKeepsDefault();
     void clockLetter_cannotBeTaken();
     void editor_takesTypedKey();
     void tooltips_nameActionAndFollowKeyChanges();
@@ -365,6 +367,41 @@ void TestKeys::changedKey_persistsAcrossRestartAndResets()
     QSettings stored(path, QSettings::IniFormat);
     stored.beginGroup(QStringLiteral("shortcuts"));
     QCOMPARE(stored.childKeys(), QStringList());
+}
+
+void TestKeys::storedKey_thatNamesNoKeyKeepsDefault_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // Ao's Ippon in vurodo.ini
+    QTest::addColumn<QString>("key");       // the key it has then; empty: none
+    QTest::newRow("garbage bytes") << QByteArray("\x01\xfe\xff\x80\x7f", 5) << "3";
+    QTest::newRow("text that names no key") << QByteArray("Ctrl+Banana") << "3";
+    QTest::newRow("a list") << QByteArray("J, K") << "3";
+    QTest::newRow("bytes") << QByteArray("@ByteArray(J)") << "3";
+    QTest::newRow("emptied by the operator: no key") << QByteArray() << "";
+    QTest::newRow("a key the operator chose") << QByteArray("J") << "J";
+    QTest::newRow("two keys, of which the first counts") << QByteArray("\"J, K\"") << "J";
+}
+
+void TestKeys::storedKey_thatNamesNoKeyKeepsDefault()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, key);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vurodo.ini"));
+    QFile ini(path);
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[shortcuts]\nao.ippon=" + stored + "\n");
+    ini.close();
+    Preferences prefs(path);
+    WindowFixture f;
+    f.preferences = &prefs;
+    Vurodo &w = f.create();
+    showAndFocus(w);
+    QCOMPARE(w.shortcuts().key(QStringLiteral("ao.ippon")), QKeySequence(key));
+    // The key as the window system delivers it.
+    const QKeySequence pressed(key.isEmpty() ? QStringLiteral("3") : key);
+    QTest::keyClick(w.windowHandle(), pressed[0].key(), pressed[0].keyboardModifiers());
+    QCOMPARE(w.scb->text(), key.isEmpty() ? QStringLiteral("0") : QStringLiteral("3"));
 }
 
 void TestKeys::clockLetter_cannotBeTaken()

@@ -30,6 +30,7 @@ MatchState fresh()
 {
     MatchState s;
     s.clock = {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("0"), false, false};
+    s.ko.count = QStringLiteral("00");
     s.matchTime = QStringLiteral("1:30");
     s.fieldNumber = QStringLiteral("2");
     return s;

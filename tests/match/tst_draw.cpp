@@ -8,8 +8,8 @@ Q_DECLARE_METATYPE(QList<DrawRow>)
 
 namespace {
 
-DrawRow row(const char *bout, const char *category, const char *akaName, const char *akaClub,
-            const char *aoName, const char *aoClub)
+DrawRow row(const QByteArray &bout, const QByteArray &category, const QByteArray &akaName,
+            const QByteArray &akaClub, const QByteArray &aoName, const QByteArray &aoClub)
 {
     DrawRow r;
     r.card.number = QString::fromUtf8(bout);
@@ -57,7 +57,44 @@ void DrawTest::parse_data()
         << two << QString();
     QTest::newRow("quoted commas, quotes and a line break")
         << header + "7,U21,\"Smith, John\",\"Club \"\"Tiger\"\"\",\"Line\nbreak\",\n"
-        << QList<DrawRow>{row("7", "U21", "Smith, John", "Club \"Tiger\"", "Line\nbreak", "")} << QString();
+        << QList<DrawRow>{row("7", "U21", "Smith, John", "Club \"Tiger\"", "Line break", "")} << QString();
+    // A name is one line of text: control characters go, line breaks and
+    // tabs become spaces.
+    QTest::newRow("NUL, DEL, tabs and other control characters")
+        << header + "1,Sen\x01ior,\"Sa" + '\0' +
+               "to\r\n\",JPN\x7f,Du\tpont,\x1b\xc2\x85"
+               "FRA\n"
+        << QList<DrawRow>{row("1", "Senior", "Sato", "JPN", "Du pont", "FRA")} << QString();
+    QTest::newRow("a name of control characters only")
+        << header + "1,Senior," + '\0' + "\x02,JPN,Dupont,FRA\n"
+        << QList<DrawRow>{} << QStringLiteral("line 2: no Aka name");
+
+    // The limits: 10,000 bouts, 256 characters a field, 32 MB.
+    const QByteArray longest(256, 'x');
+    QTest::newRow("fields of 256 characters")
+        << header + longest + ',' + longest + ',' + longest + ",\"" + longest + "\"," + longest + ",  " +
+               longest + "  \n"
+        << QList<DrawRow>{row(longest, longest, longest, longest, longest, longest)} << QString();
+    QTest::newRow("a field of 257 characters")
+        << header + "1,Senior,x" + longest + ",JPN,Dupont,FRA\n"
+        << QList<DrawRow>{} << QStringLiteral("line 2: a field longer than 256 characters");
+    QTest::newRow("a quoted name of 5 MB")
+        << header + "1,Senior,\"" + QByteArray(5 << 20, 'n') + "\",JPN,Dupont,FRA\n2,Cadet,A,B,C,D\n"
+        << QList<DrawRow>{} << QStringLiteral("line 2: a field longer than 256 characters");
+    QByteArray most = header;
+    QList<DrawRow> mostRows;
+    for (int i = 1; i <= draw::maxRows; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        most += n + ",Senior,Sato,JPN,Dupont,FRA\n";
+        mostRows.append(row(n, "Senior", "Sato", "JPN", "Dupont", "FRA"));
+    }
+    QTest::newRow("10,000 bouts") << most << mostRows << QString();
+    QTest::newRow("10,001 bouts, after blank lines")
+        << "\n" + most + "\n10001,Senior,Sato,JPN,Dupont,FRA\n"
+        << QList<DrawRow>{} << QStringLiteral("line 10004: a draw holds at most 10000 bouts");
+    QTest::newRow("more than 32 MB") << header + QByteArray(32 << 20, ',') << QList<DrawRow>{}
+                                     << QStringLiteral(
+                                            "the file is larger than 32 MB; a draw is far smaller");
     QTest::newRow("empty trailing columns are allowed")
         << header + "3,Junior,Ana,,Bea,,,\n"
         << QList<DrawRow>{row("3", "Junior", "Ana", "", "Bea", "")} << QString();

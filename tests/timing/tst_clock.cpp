@@ -132,6 +132,7 @@ private slots:
     void numberEntry_filtersTypedKeys_data();
     void numberEntry_filtersTypedKeys();
     void pasteIntoNumberEntry_keepsOnlyDigits();
+    void fieldNumber_keepsAtMostSixDigits();
     void longNumbersInTimeEntries_keepClockWithinItsLabels_data();
     void longNumbersInTimeEntries_keepClockWithinItsLabels();
     void resetTime_loadsSettingOnBothWindows_data();
@@ -444,6 +445,26 @@ void ClockTest::pasteIntoNumberEntry_keepsOnlyDigits()
     QCOMPARE(w.Text6->text(), QStringLiteral("451"));
     QCOMPARE(w.Text6->cursorPosition(), 2);
     QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+void ClockTest::fieldNumber_keepsAtMostSixDigits()
+{
+    WindowFixture f;
+    Vurodo &w = f.create();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Text1->setFocus();
+    w.Text1->selectAll();
+    // Typed as the window system delivers the keys, then pasted at the end.
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(w.windowHandle(), Qt::Key_7, Qt::NoModifier);
+    QCOMPARE(w.Text1->text(), QStringLiteral("777777"));
+    w.Text1->setCursorPosition(3);
+    QGuiApplication::clipboard()->setText(QString(100'000, u'1'));
+    QTest::sendKeyEvent(QTest::Click, w.Text1, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+    QCOMPARE(w.Text1->text(), QStringLiteral("777777"));
+    w.Command12->click();
+    QCOMPARE(w.kb().Label4->text(), QStringLiteral("777777"));
 }
 
 void ClockTest::longNumbersInTimeEntries_keepClockWithinItsLabels_data()

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "match/statelimits.h"
+
+#include "match/boutcard.h"
+#include "match/scorerules.h"
+
+namespace {
+
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool digitsOnly(const QString &text)
+{
+    for (QChar c : text) {
+        if (!isDigit(c))
+            return false;
+    }
+    return true;
+}
+
+bool digits(const QString &text, qsizetype least, qsizetype most)
+{
+    return text.size() >= least && text.size() <= most && digitsOnly(text);
+}
+
+// A value as the message quotes it: a damaged line may hold megabytes.
+QString quoted(const QString &text)
+{
+    constexpr qsizetype shown = 16;
+    QString q = text.size() > shown ? text.left(shown) + QStringLiteral("...") : text;
+    for (QChar &c : q) {
+        if (isControl(c))
+            c = u'?';
+    }
+    return u'"' + q + u'"';
+}
+
+QString textProblem(const QString &what, const QString &text)
+{
+    if (text.size() > statelimits::maxTextLength)
+        return QStringLiteral("%1 is longer than %2 characters").arg(what).arg(statelimits::maxTextLength);
+    if (statelimits::hasControlCharacter(text))
+        return QStringLiteral("%1 %2 holds a control character").arg(what, quoted(text));
+    return {};
+}
+
+QString sideWord(Side s)
+{
+    return s == Side::Aka ? QStringLiteral("Aka") : QStringLiteral("Ao");
+}
+
+} // namespace
+
+namespace statelimits {
+
+bool hasControlCharacter(const QString &text)
+{
+    for (QChar c : text) {
+        if (isControl(c))
+            return true;
+    }
+    return false;
+}
+
+QString withoutControlCharacters(const QString &text)
+{
+    if (!hasControlCharacter(text))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            out += u' ';
+        else if (!isControl(c))
+            out += c;
+    }
+    return out;
+}
+
+QString clockProblem(const ClockState &clock)
+{
+    const bool secondsShown = digits(clock.tens, 1, 1) && digits(clock.units, 1, 1);
+    const bool secondsEmpty = clock.tens.isEmpty() && clock.units.isEmpty();
+    if (!digits(clock.minutes, 1, 2) || !(secondsShown || secondsEmpty))
+        return QStringLiteral("the clock %1 is not one the clock can show").arg(quoted(clock.text()));
+    return {};
+}
+
+QString problem(const MatchState &state)
+{
+    for (Side s : bothSides) {
+        const SideState &side = state.side(s);
+        if (side.score < scorerules::scoreFloor || side.score > scorerules::scoreCap)
+            return QStringLiteral("%1's score %2 is not within %3-%4")
+                .arg(sideWord(s))
+                .arg(side.score)
+                .arg(scorerules::scoreFloor)
+                .arg(scorerules::scoreCap);
+        for (const QString &p : {textProblem(sideWord(s) + QStringLiteral("'s name"), side.name),
+                                 textProblem(sideWord(s) + QStringLiteral("'s club"), side.club)}) {
+            if (!p.isEmpty())
+                return p;
+        }
+    }
+    if (const QString p = clockProblem(state.clock); !p.isEmpty())
+        return p;
+    const QString &ko = state.ko.count;
+    if (!digits(ko, 2, 2) || ko.toInt() > maxKoCount)
+        return QStringLiteral("the KO count %1 is not within 00-%2").arg(quoted(ko)).arg(maxKoCount);
+    if (!digits(state.fieldNumber, 0, maxFieldNumberDigits))
+        return QStringLiteral("the field number %1 is not up to %2 digits")
+            .arg(quoted(state.fieldNumber))
+            .arg(maxFieldNumberDigits);
+    const qsizetype colon = state.matchTime.indexOf(u':');
+    if (colon < 0 || !digits(state.matchTime.left(colon), 0, maxMinutesDigits) ||
+        !digits(state.matchTime.mid(colon + 1), 0, maxSecondsDigits))
+        return QStringLiteral("the match time %1 is not one the entries hold").arg(quoted(state.matchTime));
+    for (const QString &p : {textProblem(QStringLiteral("the bout number"), state.bout),
+                             textProblem(QStringLiteral("the category"), state.category)}) {
+        if (!p.isEmpty())
+            return p;
+    }
+    if (decisionKey(decisionFromKey(state.decision)) != state.decision)
+        return QStringLiteral("the decision %1 is unknown").arg(quoted(state.decision));
+    return {};
+}
+
+} // namespace statelimits
