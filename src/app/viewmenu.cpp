@@ -7,8 +7,8 @@
 #include "app/shortcuteditor.h"
 #include "app/shortcuts.h"
 #include "app/shortcutsheet.h"
-#include "layout/viewsize.h"
 #include "app/vurodo.h"
+#include "layout/viewsize.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -101,7 +101,7 @@ ShortcutEditor *Vurodo::shortcutEditorIfAny() const
 void Vurodo::showShortcutSheet()
 {
     if (!sheet_) {
-        sheet_ = new ShortcutSheet(*shortcuts_, this);
+        sheet_ = new ShortcutSheet(*shortcuts_, this, services_.dialogs);
         sheet_->setAttribute(Qt::WA_DeleteOnClose);
         connect(sheet_, &ShortcutSheet::editRequested, this, &Vurodo::editShortcuts);
     }

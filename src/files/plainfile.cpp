@@ -16,11 +16,6 @@ namespace plainfile {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("plainfile", text);
-}
-
 // A file is named by its name alone, which the operator knows; a folder by
 // its whole path.
 QString shown(const QString &path)
@@ -43,14 +38,14 @@ QString notRegular(const QString &path, mode_t mode)
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return tr("%1 is a folder, not a file").arg(shown(path));
+        return QCoreApplication::translate("plainfile", "%1 is a folder, not a file").arg(shown(path));
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return tr("%1 is a device, not a file").arg(shown(path));
+        return QCoreApplication::translate("plainfile", "%1 is a device, not a file").arg(shown(path));
     if (S_ISFIFO(mode))
-        return tr("%1 is a pipe, not a file").arg(shown(path));
+        return QCoreApplication::translate("plainfile", "%1 is a pipe, not a file").arg(shown(path));
     if (S_ISSOCK(mode))
-        return tr("%1 is a socket, not a file").arg(shown(path));
-    return tr("%1 is not a regular file").arg(shown(path));
+        return QCoreApplication::translate("plainfile", "%1 is a socket, not a file").arg(shown(path));
+    return QCoreApplication::translate("plainfile", "%1 is not a regular file").arg(shown(path));
 }
 
 QString notRegular(const QString &path)
@@ -75,7 +70,7 @@ QString blockedFolder(const QString &folder)
         part = up;
     }
     if (QFileInfo::exists(part) && !QFileInfo(part).isDir())
-        return tr("%1 is a file, not a folder").arg(shownFolder(part));
+        return QCoreApplication::translate("plainfile", "%1 is a file, not a folder").arg(shownFolder(part));
     return {};
 }
 
@@ -87,7 +82,7 @@ QString makeFolder(const QString &folder)
         return blocked;
     if (!QDir().mkpath(folder)) {
         const int error = errno;
-        return tr("%1 cannot be created: %2")
+        return QCoreApplication::translate("plainfile", "%1 cannot be created: %2")
             .arg(shownFolder(folder), QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO)));
     }
     return {};
@@ -125,7 +120,8 @@ ReadResult readFile(const QString &path, qint64 maxBytes, const std::atomic<bool
     }
     if (whole && st.st_size > maxBytes) {
         r.tooLarge = true;
-        r.error = tr("%1 is larger than %2").arg(shown(path), sizeText(maxBytes));
+        r.error = QCoreApplication::translate("plainfile", "%1 is larger than %2")
+                      .arg(shown(path), sizeText(maxBytes));
         ::close(fd);
         return r;
     }
@@ -160,7 +156,8 @@ ReadResult readFile(const QString &path, qint64 maxBytes, const std::atomic<bool
     r.bytes.truncate(static_cast<qsizetype>(got));
     if (r.error.isEmpty() && got > maxBytes) {
         r.tooLarge = true;
-        r.error = tr("%1 is larger than %2").arg(shown(path), sizeText(maxBytes));
+        r.error = QCoreApplication::translate("plainfile", "%1 is larger than %2")
+                      .arg(shown(path), sizeText(maxBytes));
         r.bytes.clear();
     }
     if (!r.error.isEmpty() || r.stopped)
@@ -213,10 +210,10 @@ QString systemError(const QString &path, int error)
 QString sizeText(qint64 bytes)
 {
     if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
-        return tr("%1 MB").arg(bytes / (1024 * 1024));
+        return QCoreApplication::translate("plainfile", "%1 MB").arg(bytes / (1024 * 1024));
     if (bytes >= 1024 && bytes % 1024 == 0)
-        return tr("%1 KB").arg(bytes / 1024);
-    return tr("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("plainfile", "%1 KB").arg(bytes / 1024);
+    return QCoreApplication::translate("plainfile", "%1 bytes").arg(bytes);
 }
 
 } // namespace plainfile

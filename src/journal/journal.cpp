@@ -227,7 +227,7 @@ Journal::~Journal()
         for (const QString &f : unwritten.files)
             files << QDir::toNativeSeparators(f);
         closenotes::add(
-            tr("Journal: %n record(s) not written to %1", nullptr, static_cast<int>(unwritten.lines))
+            tr("Journal: records not written to %1 (%n)", nullptr, static_cast<int>(unwritten.lines))
                 .arg(files.join(QStringLiteral(", "))));
     }
     if (unwritten.jobs > 0)

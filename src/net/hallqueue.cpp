@@ -89,6 +89,14 @@ qint64 lastSeqInFile(const QString &path)
     return seq;
 }
 
+// For the next start: the records a close could not write.
+QString notWrittenNote(qsizetype records, const QString &path)
+{
+    const int n = int(records);
+    return QCoreApplication::translate("HallQueue", "Hall: records not written to %1 (%n)", nullptr, n)
+        .arg(QDir::toNativeSeparators(path));
+}
+
 } // namespace
 
 struct HallQueue::Shared {
@@ -104,14 +112,23 @@ struct HallQueue::Shared {
     // store it is on its way (one stores the latest for many).
     std::atomic<qint64> ackedToWrite{0};
     std::atomic<bool> ackJobPosted{false};
+    // Writer thread only: what is stored, and when.
+    qint64 ackedWritten = 0;
+    std::chrono::steady_clock::time_point ackedWrittenAt{};
 
     bool writeAcked()
     {
-        QString error;
-        if (replaceFile(ackedPath, QByteArray::number(ackedToWrite.load()) + '\n', &error))
+        const qint64 acked = ackedToWrite;
+        if (acked == ackedWritten)
             return true;
-        qWarning("Hall queue: %s", qPrintable(error));
-        return false;
+        QString error;
+        if (!replaceFile(ackedPath, QByteArray::number(acked) + '\n', &error)) {
+            qWarning("Hall queue: %s", qPrintable(error));
+            return false;
+        }
+        ackedWritten = acked;
+        ackedWrittenAt = std::chrono::steady_clock::now();
+        return true;
     }
 };
 
@@ -122,6 +139,7 @@ HallQueue::HallQueue(const QString &dir, Callbacks callbacks)
     const plainfile::ReadResult acked = plainfile::read(shared_->ackedPath, 64);
     ackedThrough_ = std::max<qint64>(0, acked.bytes.trimmed().toLongLong());
     shared_->ackedToWrite = ackedThrough_;
+    shared_->ackedWritten = ackedThrough_;
     const qint64 tailSeq = lastSeqInFile(queuePath_);
     lastSeq_ = std::max(ackedThrough_, tailSeq);
 
@@ -176,16 +194,21 @@ HallQueue::HallQueue(const QString &dir, Callbacks callbacks)
 
 HallQueue::~HallQueue()
 {
-    shared_->stop = true;
-    // Records acknowledged before the backlog was read leave the queue now
-    // (a backlog read only in part stays as it is).
-    if (ThreadEnd::finish(shared_->loaderEnd, loader_, std::chrono::steady_clock::now() + closeWait))
+    // A backlog still being read gets half the close's wait to end, then is
+    // stopped. Records acknowledged before it was read leave the queue now
+    // (one read only in part stays as it is).
+    const auto now = std::chrono::steady_clock::now();
+    if (!shared_->loaderEnd->waitDone(now + closeWait / 2))
+        shared_->stop = true;
+    if (ThreadEnd::finish(shared_->loaderEnd, loader_, now + closeWait))
         mergeBacklog();
+    writer_->post([shared = shared_] {
+        shared->writeAcked();
+        return std::function<void()>();
+    });
     const JsonLinesWriter::Unwritten unwritten = writer_->finish(closeWait);
     if (unwritten.lines > 0) {
-        closenotes::add(QCoreApplication::translate("HallQueue", "Hall: %n record(s) not written to %1",
-                                                    nullptr, static_cast<int>(unwritten.lines))
-                            .arg(QDir::toNativeSeparators(queuePath_)));
+        closenotes::add(notWrittenNote(unwritten.lines, queuePath_));
     }
 }
 
@@ -260,10 +283,15 @@ void HallQueue::saveAcked()
         writer_->empty(queuePath_, [shared = shared_] { return shared->writeAcked(); });
         return;
     }
+    // While records keep coming, their lines must not wait behind a save
+    // of the number for each acknowledgement: it is saved once a second at
+    // most. One not saved yet only has a record sent once more after a
+    // crash, which the hall drops.
     if (!shared_->ackJobPosted.exchange(true)) {
         writer_->post([shared = shared_] {
             shared->ackJobPosted = false;
-            shared->writeAcked();
+            if (std::chrono::steady_clock::now() - shared->ackedWrittenAt >= std::chrono::seconds(1))
+                shared->writeAcked();
             return std::function<void()>();
         });
     }

@@ -5,6 +5,7 @@
 #include "app/mybutton.h"
 #include "app/preferences.h"
 #include "fakes.h"
+#include "files/closenotes.h"
 #include "net/hallmat.h"
 #include "net/hallqueue.h"
 #include "net/hallsettings.h"
@@ -56,6 +57,7 @@ int scoreOf(const HallQueue::Entry &e)
 class TestHallQueue : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void unacknowledged_survivesRestart();
     void acknowledgedOutOfOrder_leavesInOrder();
     void numbers_keepRisingAfterTheQueueEmpties();
@@ -63,10 +65,22 @@ private slots:
     void tornLastLine_isMended_everyRecordOnce();
     void fullDisk_keepsEveryRecordUntilWritten();
     void unwritableFolder_keepsRecordsInMemory();
+    void recordsNeverWritten_notedForTheNextStart();
     void queueNotSaved_saidInTheCorner();
     void topicLevels_data();
     void topicLevels();
+
+private:
+    QTemporaryDir notes_;
 };
+
+void TestHallQueue::initTestCase()
+{
+    // Records a close could not write are noted for the next start: here,
+    // not in the user's own config folder.
+    QVERIFY(notes_.isValid());
+    closenotes::setPath(notes_.filePath(QStringLiteral("not-written.txt")));
+}
 
 void TestHallQueue::unacknowledged_survivesRestart()
 {
@@ -210,6 +224,24 @@ void TestHallQueue::unwritableFolder_keepsRecordsInMemory()
     QTRY_COMPARE(seqs(q), (QList<qint64>{1}));
     q.acknowledge(1);
     QVERIFY(q.pending().empty());
+}
+
+void TestHallQueue::recordsNeverWritten_notedForTheNextStart()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString queueDir = dir.filePath(QStringLiteral("file/hall"));
+    {
+        HallQueue q(queueDir);
+        q.append(QStringLiteral("t"), record(1));
+        q.append(QStringLiteral("t"), record(2));
+        QTRY_VERIFY(!q.onDisk());
+    }
+    QVERIFY(closenotes::take(closenotes::path())
+                .contains(QStringLiteral("Hall: records not written to %1 (2)")
+                              .arg(QDir::toNativeSeparators(queueDir + QStringLiteral("/queue.jsonl")))));
 }
 
 void TestHallQueue::queueNotSaved_saidInTheCorner()

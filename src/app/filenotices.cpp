@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/filenotices.h"
+
+#include "app/preferences.h"
+#include "app/vurodo.h"
+
+namespace {
+
+const QString settingsKey = QStringLiteral("settingsFile");
+const QString lastCloseKey = QStringLiteral("lastClose");
+
+} // namespace
+
+FileNotices::FileNotices(Vurodo &window, Preferences *preferences, const QString &notesPath)
+    : QObject(&window), window_(window)
+{
+    setObjectName(QStringLiteral("fileNotices"));
+    if (preferences) {
+        connect(preferences, &Preferences::problemChanged, this, &FileNotices::showSettings);
+        showSettings(preferences->problem());
+    }
+    const QStringList notes = closenotes::take(notesPath);
+    if (!notes.isEmpty())
+        window_.setCornerNotice(lastCloseKey, tr("Not saved at last close"), notes.join(QLatin1Char('\n')));
+}
+
+void FileNotices::showSettings(const QString &problem)
+{
+    window_.setCornerNotice(settingsKey, problem.isEmpty() ? QString() : tr("Settings not saved"),
+                            tr("Settings not saved: %1").arg(problem));
+}
