@@ -9,6 +9,7 @@
 #include "net/hallmat.h"
 #include "net/hallqueue.h"
 #include "net/hallsettings.h"
+#include "tmpfsmount.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -35,6 +36,7 @@ private slots:
     void initTestCase();
     void writtenFile_deviceOrPipe_leftAsItIsAndSaid_data();
     void writtenFile_deviceOrPipe_leftAsItIsAndSaid();
+    void linkIntoReadOnlyFolder_saidAndNothingMade();
     void close_withPipesForFiles_endsUnder2s_data();
     void close_withPipesForFiles_endsUnder2s();
 
@@ -176,6 +178,23 @@ void TestSpecialFiles::writtenFile_deviceOrPipe_leftAsItIsAndSaid()
         QVERIFY2(f.dialogs.messages[0].text.contains(said), qPrintable(f.dialogs.messages[0].text));
     }
     QVERIFY(untouched(path, special));
+}
+
+void TestSpecialFiles::linkIntoReadOnlyFolder_saidAndNothingMade()
+{
+    TmpfsMount fs("size=64k");
+    if (!fs.mounted())
+        QSKIP(qPrintable("cannot mount a file system to make read-only: " + fs.error()));
+    QVERIFY(fs.remountReadOnly());
+    const QString target = fs.point.filePath(QStringLiteral("kumite.tvr"));
+    WindowFixture f;
+    QVERIFY(QFile::link(target, f.settingsFile()));
+    Vurodo &w = f.create();
+    QTest::mouseClick(w.MyButton7, Qt::LeftButton);
+    QVERIFY(waitForMessage(f.dialogs));
+    QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("Error saving\n\nkumite.tvr: Read-only file system"));
+    QCOMPARE(QFileInfo(f.settingsFile()).symLinkTarget(), target);
+    QVERIFY(!QFileInfo::exists(target));
 }
 
 void TestSpecialFiles::close_withPipesForFiles_endsUnder2s_data()
