@@ -16,7 +16,9 @@ endforeach()
 # sources go to it as absolute paths.
 get_target_property(VURODO_TR_SOURCES vurodo_core SOURCES)
 get_target_property(VURODO_NET_TR_SOURCES vurodo_net SOURCES)
-list(APPEND VURODO_TR_SOURCES ${VURODO_NET_TR_SOURCES})
+get_target_property(VURODO_FILES_TR_SOURCES vurodo_files SOURCES)
+get_target_property(VURODO_JOURNAL_TR_SOURCES vurodo_journal SOURCES)
+list(APPEND VURODO_TR_SOURCES ${VURODO_NET_TR_SOURCES} ${VURODO_FILES_TR_SOURCES} ${VURODO_JOURNAL_TR_SOURCES})
 list(FILTER VURODO_TR_SOURCES INCLUDE REGEX "^src/.*\\.(cpp|h)$")
 list(TRANSFORM VURODO_TR_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
 qt_add_translations(vurodo_core

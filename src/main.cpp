@@ -1,4 +1,5 @@
 #include "app/dialogs.h"
+#include "app/filenotices.h"
 #include "app/language.h"
 #include "app/preferences.h"
 #include "app/startup.h"
@@ -67,6 +68,8 @@ int main(int argc, char *argv[])
     new JournalControls(*window, journal);
     new LiveView(*window, &preferences, window);
     new HallMat(*window, &preferences);
+    // Settings that cannot be saved, and what the last close did not write.
+    new FileNotices(*window, &preferences);
     window->show();
     const int rc = app.exec();
     return rc;

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BackgroundSaves</name>
+    <message>
+        <source>%1 was not saved</source>
+        <translation>%1 wurde nicht gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>BoutWindow</name>
     <message>
         <source>Bout</source>
@@ -115,6 +122,21 @@
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>Not saved at last close</source>
+        <translation>Beim letzten Beenden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>Einstellungen nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
     <name>HallMat</name>
     <message>
         <source>Hall (MQTT)...</source>
@@ -127,6 +149,24 @@
     <message>
         <source>The hall broker %1:%2 is not reached; the match goes on, and everything is sent once it is.</source>
         <translation>Der Broker der Halle %1:%2 ist nicht erreichbar; der Kampf geht weiter, alles wird gesendet, sobald er es ist.</translation>
+    </message>
+    <message>
+        <source>Hall: queue not saved</source>
+        <translation>Halle: Warteschlange nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The hall&apos;s records cannot be written to disk (%1); each is kept until it is written or the hall has it.</source>
+        <translation>Die Einträge für die Halle können nicht auf die Festplatte geschrieben werden (%1); jeder bleibt erhalten, bis er geschrieben ist oder die Halle ihn hat.</translation>
+    </message>
+</context>
+<context>
+    <name>HallQueue</name>
+    <message numerus="yes">
+        <source>Hall: records not written to %1 (%n)</source>
+        <translation>
+            <numerusform>Halle: %n Eintrag nicht nach %1 geschrieben</numerusform>
+            <numerusform>Halle: %n Einträge nicht nach %1 geschrieben</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -170,6 +210,20 @@
     <message>
         <source>Event</source>
         <translation>Veranstaltung</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>Journal: the results export was not finished</source>
+        <translation>Protokoll: der Export der Ergebnisse wurde nicht beendet</translation>
+    </message>
+    <message numerus="yes">
+        <source>Journal: records not written to %1 (%n)</source>
+        <translation>
+            <numerusform>Protokoll: %n Eintrag nicht nach %1 geschrieben</numerusform>
+            <numerusform>Protokoll: %n Einträge nicht nach %1 geschrieben</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -281,6 +335,29 @@
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>the settings cannot be written in %1</source>
+        <translation>die Einstellungen können nicht in %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the settings would be larger than %1 and could not be read back</source>
+        <translation>die Einstellungen wären größer als %1 und könnten nicht wieder gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 does not answer: the settings in it are not used, and changes are not saved</source>
+        <translation>%1 antwortet nicht: die Einstellungen darin werden nicht verwendet und Änderungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1: the settings in it are not used, and changes are not saved over it</source>
+        <translation>%1: die Einstellungen darin werden nicht verwendet und Änderungen nicht darüber gespeichert</translation>
+    </message>
+    <message>
+        <source>Settings: the last changes were not saved to %1</source>
+        <translation>Einstellungen: die letzten Änderungen wurden nicht in %1 gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -367,6 +444,14 @@
     <message>
         <source>Save keyboard shortcuts</source>
         <translation>Tastenkürzel speichern</translation>
+    </message>
+    <message>
+        <source>the sheet cannot be drawn</source>
+        <translation>die Übersicht kann nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>The keyboard shortcuts were not saved.</source>
+        <translation>Die Tastenkürzel wurden nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -849,6 +934,53 @@
     <message>
         <source>CATEGORY 2</source>
         <translation>KATEGORIE 2</translation>
+    </message>
+</context>
+<context>
+    <name>plainfile</name>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file</source>
+        <translation>%1 ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file</source>
+        <translation>%1 ist eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file</source>
+        <translation>%1 ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2</source>
+        <translation>%1 ist größer als %2</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
     </message>
 </context>
 </TS>

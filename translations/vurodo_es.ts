@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BackgroundSaves</name>
+    <message>
+        <source>%1 was not saved</source>
+        <translation>%1 no se guardó</translation>
+    </message>
+</context>
+<context>
     <name>BoutWindow</name>
     <message>
         <source>Bout</source>
@@ -115,6 +122,21 @@
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>Not saved at last close</source>
+        <translation>No guardado al último cierre</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Ajustes no guardados</translation>
+    </message>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>Ajustes no guardados: %1</translation>
+    </message>
+</context>
+<context>
     <name>HallMat</name>
     <message>
         <source>Hall (MQTT)...</source>
@@ -127,6 +149,24 @@
     <message>
         <source>The hall broker %1:%2 is not reached; the match goes on, and everything is sent once it is.</source>
         <translation>El broker del pabellón %1:%2 no responde; el combate sigue y todo se enviará en cuanto responda.</translation>
+    </message>
+    <message>
+        <source>Hall: queue not saved</source>
+        <translation>Pabellón: cola no guardada</translation>
+    </message>
+    <message>
+        <source>The hall&apos;s records cannot be written to disk (%1); each is kept until it is written or the hall has it.</source>
+        <translation>Los registros para el pabellón no se pueden escribir en el disco (%1); cada uno se conserva hasta que se escriba o el pabellón lo tenga.</translation>
+    </message>
+</context>
+<context>
+    <name>HallQueue</name>
+    <message numerus="yes">
+        <source>Hall: records not written to %1 (%n)</source>
+        <translation>
+            <numerusform>Pabellón: %n registro no escrito en %1</numerusform>
+            <numerusform>Pabellón: %n registros no escritos en %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -170,6 +210,20 @@
     <message>
         <source>Event</source>
         <translation>Evento</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>Journal: the results export was not finished</source>
+        <translation>Registro: la exportación de resultados no terminó</translation>
+    </message>
+    <message numerus="yes">
+        <source>Journal: records not written to %1 (%n)</source>
+        <translation>
+            <numerusform>Registro: %n registro no escrito en %1</numerusform>
+            <numerusform>Registro: %n registros no escritos en %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -281,6 +335,29 @@
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>the settings cannot be written in %1</source>
+        <translation>los ajustes no se pueden escribir en %1</translation>
+    </message>
+    <message>
+        <source>the settings would be larger than %1 and could not be read back</source>
+        <translation>los ajustes superarían %1 y no se podrían volver a leer</translation>
+    </message>
+    <message>
+        <source>%1 does not answer: the settings in it are not used, and changes are not saved</source>
+        <translation>%1 no responde: sus ajustes no se usan y los cambios no se guardan</translation>
+    </message>
+    <message>
+        <source>%1: the settings in it are not used, and changes are not saved over it</source>
+        <translation>%1: sus ajustes no se usan y los cambios no se guardan encima</translation>
+    </message>
+    <message>
+        <source>Settings: the last changes were not saved to %1</source>
+        <translation>Ajustes: los últimos cambios no se guardaron en %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -367,6 +444,14 @@
     <message>
         <source>Save keyboard shortcuts</source>
         <translation>Guardar los atajos de teclado</translation>
+    </message>
+    <message>
+        <source>the sheet cannot be drawn</source>
+        <translation>la hoja no se puede dibujar</translation>
+    </message>
+    <message>
+        <source>The keyboard shortcuts were not saved.</source>
+        <translation>Los atajos de teclado no se guardaron.</translation>
     </message>
 </context>
 <context>
@@ -849,6 +934,53 @@
     <message>
         <source>CATEGORY 2</source>
         <translation>CATEGORÍA 2</translation>
+    </message>
+</context>
+<context>
+    <name>plainfile</name>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file</source>
+        <translation>%1 es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file</source>
+        <translation>%1 es una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file</source>
+        <translation>%1 es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 no se puede crear: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2</source>
+        <translation>%1 supera %2</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
     </message>
 </context>
 </TS>

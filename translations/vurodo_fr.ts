@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BackgroundSaves</name>
+    <message>
+        <source>%1 was not saved</source>
+        <translation>%1 n&apos;a pas été enregistré</translation>
+    </message>
+</context>
+<context>
     <name>BoutWindow</name>
     <message>
         <source>Bout</source>
@@ -115,6 +122,21 @@
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>Not saved at last close</source>
+        <translation>Non enregistré à la dernière fermeture</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Réglages non enregistrés</translation>
+    </message>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>Réglages non enregistrés : %1</translation>
+    </message>
+</context>
+<context>
     <name>HallMat</name>
     <message>
         <source>Hall (MQTT)...</source>
@@ -127,6 +149,24 @@
     <message>
         <source>The hall broker %1:%2 is not reached; the match goes on, and everything is sent once it is.</source>
         <translation>Le broker de la salle %1:%2 est injoignable ; le combat continue et tout sera envoyé dès qu&apos;il le sera.</translation>
+    </message>
+    <message>
+        <source>Hall: queue not saved</source>
+        <translation>Salle : file non enregistrée</translation>
+    </message>
+    <message>
+        <source>The hall&apos;s records cannot be written to disk (%1); each is kept until it is written or the hall has it.</source>
+        <translation>Les enregistrements pour la salle ne peuvent pas être écrits sur le disque (%1) ; chacun est gardé jusqu&apos;à ce qu&apos;il soit écrit ou que la salle l&apos;ait reçu.</translation>
+    </message>
+</context>
+<context>
+    <name>HallQueue</name>
+    <message numerus="yes">
+        <source>Hall: records not written to %1 (%n)</source>
+        <translation>
+            <numerusform>Salle : %n enregistrement non écrit dans %1</numerusform>
+            <numerusform>Salle : %n enregistrements non écrits dans %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -170,6 +210,20 @@
     <message>
         <source>Event</source>
         <translation>Événement</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>Journal: the results export was not finished</source>
+        <translation>Journal : l&apos;export des résultats n&apos;a pas été terminé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Journal: records not written to %1 (%n)</source>
+        <translation>
+            <numerusform>Journal : %n enregistrement non écrit dans %1</numerusform>
+            <numerusform>Journal : %n enregistrements non écrits dans %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -281,6 +335,29 @@
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>the settings cannot be written in %1</source>
+        <translation>les réglages ne peuvent pas être écrits dans %1</translation>
+    </message>
+    <message>
+        <source>the settings would be larger than %1 and could not be read back</source>
+        <translation>les réglages dépasseraient %1 et ne pourraient pas être relus</translation>
+    </message>
+    <message>
+        <source>%1 does not answer: the settings in it are not used, and changes are not saved</source>
+        <translation>%1 ne répond pas : ses réglages ne sont pas utilisés et les changements ne sont pas enregistrés</translation>
+    </message>
+    <message>
+        <source>%1: the settings in it are not used, and changes are not saved over it</source>
+        <translation>%1 : ses réglages ne sont pas utilisés et les changements ne sont pas enregistrés par-dessus</translation>
+    </message>
+    <message>
+        <source>Settings: the last changes were not saved to %1</source>
+        <translation>Réglages : les derniers changements n&apos;ont pas été enregistrés dans %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -367,6 +444,14 @@
     <message>
         <source>Save keyboard shortcuts</source>
         <translation>Enregistrer les raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>the sheet cannot be drawn</source>
+        <translation>la feuille ne peut pas être dessinée</translation>
+    </message>
+    <message>
+        <source>The keyboard shortcuts were not saved.</source>
+        <translation>Les raccourcis clavier n&apos;ont pas été enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -849,6 +934,53 @@
     <message>
         <source>CATEGORY 2</source>
         <translation>CATÉGORIE 2</translation>
+    </message>
+</context>
+<context>
+    <name>plainfile</name>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file</source>
+        <translation>%1 est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file</source>
+        <translation>%1 est un tube, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file</source>
+        <translation>%1 est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2</source>
+        <translation>%1 dépasse %2</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>BackgroundSaves</name>
+    <message>
+        <source>%1 was not saved</source>
+        <translation>%1 は保存されませんでした</translation>
+    </message>
+</context>
+<context>
     <name>BoutWindow</name>
     <message>
         <source>Bout</source>
@@ -115,6 +122,21 @@
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>Not saved at last close</source>
+        <translation>前回の終了時に未保存</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>設定は保存されていません</translation>
+    </message>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>設定は保存されていません: %1</translation>
+    </message>
+</context>
+<context>
     <name>HallMat</name>
     <message>
         <source>Hall (MQTT)...</source>
@@ -127,6 +149,23 @@
     <message>
         <source>The hall broker %1:%2 is not reached; the match goes on, and everything is sent once it is.</source>
         <translation>会場のブローカー %1:%2 に接続できません。試合は続き、接続後にすべて送信されます。</translation>
+    </message>
+    <message>
+        <source>Hall: queue not saved</source>
+        <translation>会場: キュー未保存</translation>
+    </message>
+    <message>
+        <source>The hall&apos;s records cannot be written to disk (%1); each is kept until it is written or the hall has it.</source>
+        <translation>会場向けの記録をディスクに書き込めません (%1)。各記録は書き込まれるか会場に届くまで保持されます。</translation>
+    </message>
+</context>
+<context>
+    <name>HallQueue</name>
+    <message numerus="yes">
+        <source>Hall: records not written to %1 (%n)</source>
+        <translation>
+            <numerusform>会場: %n 件が %1 に書き込まれませんでした</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -170,6 +209,19 @@
     <message>
         <source>Event</source>
         <translation>大会</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>Journal: the results export was not finished</source>
+        <translation>記録: 結果の書き出しは完了しませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>Journal: records not written to %1 (%n)</source>
+        <translation>
+            <numerusform>記録: %n 件が %1 に書き込まれませんでした</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -281,6 +333,29 @@
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>the settings cannot be written in %1</source>
+        <translation>設定を %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>the settings would be larger than %1 and could not be read back</source>
+        <translation>設定が %1 を超え、読み戻せなくなります</translation>
+    </message>
+    <message>
+        <source>%1 does not answer: the settings in it are not used, and changes are not saved</source>
+        <translation>%1 が応答しません: その設定は使われず、変更も保存されません</translation>
+    </message>
+    <message>
+        <source>%1: the settings in it are not used, and changes are not saved over it</source>
+        <translation>%1: その設定は使われず、変更で上書きもされません</translation>
+    </message>
+    <message>
+        <source>Settings: the last changes were not saved to %1</source>
+        <translation>設定: 最後の変更は %1 に保存されませんでした</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -367,6 +442,14 @@
     <message>
         <source>Save keyboard shortcuts</source>
         <translation>キーボードショートカットを保存</translation>
+    </message>
+    <message>
+        <source>the sheet cannot be drawn</source>
+        <translation>一覧を描画できません</translation>
+    </message>
+    <message>
+        <source>The keyboard shortcuts were not saved.</source>
+        <translation>キーボードショートカットは保存されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -849,6 +932,53 @@
     <message>
         <source>CATEGORY 2</source>
         <translation>カテゴリ 2</translation>
+    </message>
+</context>
+<context>
+    <name>plainfile</name>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 はファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file</source>
+        <translation>%1 はファイルではなくデバイスです</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file</source>
+        <translation>%1 はファイルではなくパイプです</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file</source>
+        <translation>%1 はファイルではなくソケットです</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 はフォルダーではなくファイルです</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2</source>
+        <translation>%1 は %2 を超えています</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
     </message>
 </context>
 </TS>

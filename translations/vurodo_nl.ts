@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>BackgroundSaves</name>
+    <message>
+        <source>%1 was not saved</source>
+        <translation>%1 is niet opgeslagen</translation>
+    </message>
+</context>
+<context>
     <name>BoutWindow</name>
     <message>
         <source>Bout</source>
@@ -115,6 +122,21 @@
     </message>
 </context>
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>Not saved at last close</source>
+        <translation>Niet opgeslagen bij laatste afsluiten</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Instellingen niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>Instellingen niet opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
     <name>HallMat</name>
     <message>
         <source>Hall (MQTT)...</source>
@@ -127,6 +149,24 @@
     <message>
         <source>The hall broker %1:%2 is not reached; the match goes on, and everything is sent once it is.</source>
         <translation>De broker van de hal %1:%2 is niet bereikbaar; de wedstrijd gaat door en alles wordt verstuurd zodra hij dat is.</translation>
+    </message>
+    <message>
+        <source>Hall: queue not saved</source>
+        <translation>Hal: wachtrij niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The hall&apos;s records cannot be written to disk (%1); each is kept until it is written or the hall has it.</source>
+        <translation>De records voor de hal kunnen niet naar schijf worden geschreven (%1); elk wordt bewaard tot het geschreven is of de hal het heeft.</translation>
+    </message>
+</context>
+<context>
+    <name>HallQueue</name>
+    <message numerus="yes">
+        <source>Hall: records not written to %1 (%n)</source>
+        <translation>
+            <numerusform>Hal: %n record niet geschreven naar %1</numerusform>
+            <numerusform>Hal: %n records niet geschreven naar %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -170,6 +210,20 @@
     <message>
         <source>Event</source>
         <translation>Toernooi</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>Journal: the results export was not finished</source>
+        <translation>Logboek: de export van de uitslagen is niet afgemaakt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Journal: records not written to %1 (%n)</source>
+        <translation>
+            <numerusform>Logboek: %n record niet geschreven naar %1</numerusform>
+            <numerusform>Logboek: %n records niet geschreven naar %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -281,6 +335,29 @@
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>the settings cannot be written in %1</source>
+        <translation>de instellingen kunnen niet worden geschreven in %1</translation>
+    </message>
+    <message>
+        <source>the settings would be larger than %1 and could not be read back</source>
+        <translation>de instellingen zouden groter zijn dan %1 en niet terug te lezen</translation>
+    </message>
+    <message>
+        <source>%1 does not answer: the settings in it are not used, and changes are not saved</source>
+        <translation>%1 antwoordt niet: de instellingen erin worden niet gebruikt en wijzigingen niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>%1: the settings in it are not used, and changes are not saved over it</source>
+        <translation>%1: de instellingen erin worden niet gebruikt en wijzigingen worden er niet overheen opgeslagen</translation>
+    </message>
+    <message>
+        <source>Settings: the last changes were not saved to %1</source>
+        <translation>Instellingen: de laatste wijzigingen zijn niet opgeslagen in %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -367,6 +444,14 @@
     <message>
         <source>Save keyboard shortcuts</source>
         <translation>Sneltoetsen opslaan</translation>
+    </message>
+    <message>
+        <source>the sheet cannot be drawn</source>
+        <translation>het overzicht kan niet worden getekend</translation>
+    </message>
+    <message>
+        <source>The keyboard shortcuts were not saved.</source>
+        <translation>De sneltoetsen zijn niet opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -849,6 +934,53 @@
     <message>
         <source>CATEGORY 2</source>
         <translation>CATEGORIE 2</translation>
+    </message>
+</context>
+<context>
+    <name>plainfile</name>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file</source>
+        <translation>%1 is een apparaat, geen bestand</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file</source>
+        <translation>%1 is een pipe, geen bestand</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file</source>
+        <translation>%1 is een socket, geen bestand</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 is een bestand, geen map</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 kan niet worden aangemaakt: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2</source>
+        <translation>%1 is groter dan %2</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
     </message>
 </context>
 </TS>

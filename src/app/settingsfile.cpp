@@ -1,13 +1,15 @@
+#include "app/backgroundsaves.h"
 #include "app/dialogs.h"
 #include "app/startup.h"
 #include "app/vurodo.h"
+#include "files/plainfile.h"
 #include "files/replacefile.h"
 #include "files/settingslines.h"
 #include "widgets/controls.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 using namespace settingslines;
 
@@ -28,19 +30,14 @@ void Vurodo::loadSettings()
     // pending name; it is never read, only cleared away.
     clearPendingFiles(settingsPath(services_.settingsDir));
     const QString path = startup::settingsFileToRead(services_.settingsDir, services_.settingsFallbackDir);
-    // Only a plain file is read: a directory of that name cannot be, and a
-    // pipe or device would wait or never end.
-    if (!QFileInfo(path).isFile())
+    // Only a regular file is read: a directory of that name cannot be, and a
+    // pipe or device would wait or never end. Only its first maxFileBytes
+    // count.
+    const plainfile::ReadResult file = plainfile::readStart(path, maxFileBytes + 1);
+    if (!file.error.isEmpty() || file.missing)
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.read(maxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return;
-    file.close();
 
-    const Values values = read(bytes);
+    const Values values = read(file.bytes);
     eindwav->setText(values[EndSound]);
     waarwav->setText(values[WarningSound]);
     hsch->setText(values[HorizontalScale]);
@@ -68,8 +65,18 @@ void Vurodo::saveSettings()
     values[MirrorInternal] = Check[17]->value() == 1 ? QStringLiteral("1") : QString();
     values[MirrorExternal] = Check[18]->value() == 1 ? QStringLiteral("1") : QString();
 
-    if (replaceFile(settingsPath(services_.settingsDir), write(values)))
-        services_.dialogs->message(this, tr("Ini-file saved"), Dialogs::Icon::Information);
-    else
-        services_.dialogs->message(this, tr("Error saving"), Dialogs::Icon::Error);
+    // Written on the window's saving thread: a folder that hangs holds up
+    // neither the window nor its close.
+    QPointer<Vurodo> self(this);
+    BackgroundSaves::of(this).save(
+        settingsPath(services_.settingsDir), [bytes = write(values)](QString *) { return bytes; },
+        [self](const QString &error) {
+            if (!self)
+                return;
+            if (error.isEmpty())
+                self->services_.dialogs->message(self, tr("Ini-file saved"), Dialogs::Icon::Information);
+            else
+                self->services_.dialogs->message(self, tr("Error saving") + QStringLiteral("\n\n") + error,
+                                                 Dialogs::Icon::Error);
+        });
 }

@@ -1,9 +1,12 @@
 #include "app/shortcutsheet.h"
 
+#include "app/backgroundsaves.h"
+#include "app/dialogs.h"
 #include "app/shortcuts.h"
 #include "app/vurodo.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -18,7 +21,6 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace {
@@ -117,8 +119,8 @@ void paintTable(QPainter &p, const QRectF &page, const QList<ShortcutSheet::Row>
 
 } // namespace
 
-ShortcutSheet::ShortcutSheet(Shortcuts &shortcuts, QWidget *parent)
-    : QWidget(parent, Qt::Window), shortcuts_(shortcuts)
+ShortcutSheet::ShortcutSheet(Shortcuts &shortcuts, QWidget *parent, Dialogs *dialogs)
+    : QWidget(parent, Qt::Window), shortcuts_(shortcuts), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("ShortcutSheet"));
     setWindowTitle(tr("Keyboard shortcuts"));
@@ -223,31 +225,46 @@ void ShortcutSheet::askPdf()
 void ShortcutSheet::savePdf(const QString &path)
 {
     // The window only hands over the rows; the drawing and the disk are the
-    // worker's.
+    // saving thread's. It belongs to the control window, so that closing the
+    // sheet waits for nothing.
     const QList<Row> all = rows(shortcuts_);
+    QWidget *owner = parentWidget() ? parentWidget() : this;
     QPointer<ShortcutSheet> self(this);
-    QThreadPool::globalInstance()->start([self, path, all] {
-        bool ok = false;
-        {
-            QPdfWriter pdf(path);
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setPageOrientation(QPageLayout::Portrait);
-            pdf.setResolution(pdfResolution);
-            pdf.setTitle(tr("Keyboard shortcuts"));
-            QPainter p;
-            if (p.begin(&pdf)) {
+    QPointer<QWidget> tellOn(owner);
+    Dialogs *dialogs = dialogs_;
+    BackgroundSaves::of(owner).save(
+        path,
+        [all](QString *error) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            {
+                QPdfWriter pdf(&buffer);
+                pdf.setPageSize(QPageSize(QPageSize::A4));
+                pdf.setPageOrientation(QPageLayout::Portrait);
+                pdf.setResolution(pdfResolution);
+                pdf.setTitle(tr("Keyboard shortcuts"));
+                QPainter p;
+                if (!p.begin(&pdf)) {
+                    *error = tr("the sheet cannot be drawn");
+                    return QByteArray();
+                }
                 const QRect area = pdf.pageLayout().paintRectPixels(pdf.resolution());
                 paintTable(p, QRectF(0, 0, area.width(), area.height()), all);
-                ok = p.end();
+                if (!p.end()) {
+                    *error = tr("the sheet cannot be drawn");
+                    return QByteArray();
+                }
             }
-        }
-        // The sheet may be gone by now; only the GUI thread may look.
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, path, ok] {
-                if (self)
-                    emit self->pdfSaved(path, ok);
-            },
-            Qt::QueuedConnection);
-    });
+            return buffer.data();
+        },
+        [self, tellOn, dialogs, path](const QString &error) {
+            if (!error.isEmpty() && dialogs && tellOn) {
+                dialogs->message(self ? static_cast<QWidget *>(self) : tellOn.data(),
+                                 tr("The keyboard shortcuts were not saved.") + QStringLiteral("\n\n") +
+                                     error,
+                                 Dialogs::Icon::Error);
+            }
+            if (self)
+                emit self->pdfSaved(path, error.isEmpty());
+        });
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class Dialogs;
 class QPainter;
 class QRectF;
 class QTableWidget;
@@ -18,14 +19,15 @@ public:
         QString group, action, key;
     };
 
-    explicit ShortcutSheet(Shortcuts &shortcuts, QWidget *parent = nullptr);
+    // A PDF that cannot be saved is said through `dialogs`.
+    explicit ShortcutSheet(Shortcuts &shortcuts, QWidget *parent = nullptr, Dialogs *dialogs = nullptr);
 
     static QList<Row> rows(const Shortcuts &shortcuts);
     // Draws the table and its title to fit `page` (device units).
     static void paint(QPainter &painter, const QRectF &page, const QList<Row> &rows);
 
-    // Writes the sheet as a one-page A4 PDF on a worker thread; pdfSaved
-    // tells how it went.
+    // Writes the sheet as a one-page A4 PDF on the window's saving thread;
+    // pdfSaved tells how it went.
     void savePdf(const QString &path);
 
 signals:
@@ -39,5 +41,6 @@ private:
     void askPdf();
 
     Shortcuts &shortcuts_;
+    Dialogs *dialogs_;
     QTableWidget *table_;
 };

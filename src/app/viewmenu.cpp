@@ -101,7 +101,7 @@ ShortcutEditor *Vurodo::shortcutEditorIfAny() const
 void Vurodo::showShortcutSheet()
 {
     if (!sheet_) {
-        sheet_ = new ShortcutSheet(*shortcuts_, this);
+        sheet_ = new ShortcutSheet(*shortcuts_, this, services_.dialogs);
         sheet_->setAttribute(Qt::WA_DeleteOnClose);
         connect(sheet_, &ShortcutSheet::editRequested, this, &Vurodo::editShortcuts);
     }

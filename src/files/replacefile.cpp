@@ -1,5 +1,7 @@
 #include "files/replacefile.h"
 
+#include "files/plainfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,9 +90,15 @@ bool keepAttributes(int fd, const Keep &keep)
 // dies midway.
 bool writeInPlace(const QByteArray &target, QByteArrayView bytes)
 {
-    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+    const int fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return false;
+    }
     const bool ok = writeAll(fd, bytes) && ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0;
     return closeChecked(fd) && ok;
 }
@@ -183,40 +191,57 @@ void clearPendingFiles(const QString &path)
     }
 }
 
-bool replaceFile(const QString &path, QByteArrayView bytes)
+bool replaceFile(const QString &path, QByteArrayView bytes, QString *error)
 {
+    QString ignored;
+    QString &why = error ? *error : ignored;
+    why.clear();
     const QByteArray target = followLinks(QFile::encodeName(path));
-    if (target.isEmpty())
+    if (target.isEmpty()) {
+        why = plainfile::systemError(path, ELOOP);
         return false;
+    }
     const QString targetName = QFile::decodeName(target);
     const QByteArray pending = QFile::encodeName(pendingFileName(targetName));
     const QByteArray dir = QFile::encodeName(QFileInfo(targetName).absolutePath());
+    auto fail = [&](int e) {
+        why = plainfile::systemError(path, e);
+        return false;
+    };
 
-    // A file this user may not write stays as it is, as it would for a
-    // plain write; one it may write keeps its permissions and owner.
+    // Only a regular file is replaced: a device, pipe, socket or folder
+    // (named, or reached through a link) stays as it is. A file this user
+    // may not write stays too, as it would for a plain write; one it may
+    // write keeps its permissions and owner.
     Keep keep;
     struct stat st {};
-    if (::stat(target.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+    if (::lstat(target.constData(), &st) == 0) {
+        why = plainfile::notRegular(path, st.st_mode);
+        if (!why.isEmpty())
             return false;
+        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+            return fail(errno);
         keep = {true, static_cast<mode_t>(st.st_mode & 07777), st.st_uid, st.st_gid};
         if (!canKeepOwner(keep))
-            return writeInPlace(target, bytes);
+            return writeInPlace(target, bytes) || fail(errno);
+    } else if (errno != ENOENT) {
+        return fail(errno);
     }
 
     if (::unlink(pending.constData()) != 0 && errno != ENOENT)
-        return false;
+        return fail(errno);
     bool tryNamed = false;
     int fd = -1;
     if (!writeUnnamed(dir, pending, bytes, keep, &tryNamed, &fd) &&
         !(tryNamed && writeNamed(pending, bytes, keep)))
-        return false;
+        return fail(errno != 0 ? errno : EIO);
     const bool renamed = ::rename(pending.constData(), target.constData()) == 0;
+    const int renameError = errno;
     if (fd >= 0)
         ::close(fd);
     if (!renamed) {
         ::unlink(pending.constData());
-        return false;
+        return fail(renameError);
     }
     syncDirectory(dir);
     return true;

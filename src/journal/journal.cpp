@@ -1,16 +1,21 @@
 #include "journal/journal.h"
 
-#include "journal/journalwriter.h"
+#include "files/closenotes.h"
+#include "files/jsonlineswriter.h"
+#include "files/plainfile.h"
+#include "files/replacefile.h"
+#include "files/threadend.h"
 #include "journal/results.h"
 #include "match/statelimits.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,23 +62,83 @@ QString damage(const JournalRecord &r)
 // device would never end) or far larger is not read.
 constexpr qint64 maxJournalBytes = 256 * 1024 * 1024;
 
-QByteArray readAll(const QString &path)
+QByteArray readAll(const QString &path, const std::atomic<bool> *stop = nullptr, QString *error = nullptr)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > maxJournalBytes)
-        return {};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.read(maxJournalBytes);
+    plainfile::ReadResult r = plainfile::read(path, maxJournalBytes, stop);
+    if (error)
+        *error = r.error;
+    return r.bytes;
 }
 
 QString writeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), f.errorString());
-    return {};
+    QString error;
+    replaceFile(path, bytes, &error);
+    return error;
+}
+
+// The time of the last record in a journal file that an earlier run wrote:
+// one from before `beforeMs` (this run's start) and no Start of this run.
+// Read from the file's end, in pieces, so that a long file costs no more
+// than a short one; 0 when it holds none.
+qint64 lastEarlierRecordMs(const QString &path, const QString &run, qint64 beforeMs,
+                           const std::atomic<bool> &stop)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return 0;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    qint64 found = 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const qint64 end = st.st_size;
+        const qint64 size = std::min(end, maxJournalBytes);
+        for (qint64 piece = 64 * 1024; found == 0 && !stop; piece *= 4) {
+            const qint64 length = std::min(piece, size);
+            QByteArray bytes(static_cast<qsizetype>(length), Qt::Uninitialized);
+            if (::pread(fd, bytes.data(), static_cast<size_t>(length), end - length) != length)
+                break;
+            const QList<QByteArray> lines = bytes.split('\n');
+            // The first line of a piece may be cut, unless it starts the file.
+            for (qsizetype i = lines.size() - 1; i >= (length == end ? 0 : 1) && found == 0; --i) {
+                const std::optional<JournalRecord> r = recordFromLine(lines[i]);
+                if (r && r->wallMs < beforeMs && r->wallMs > 0 &&
+                    !(r->kind == JournalRecord::Kind::Start && r->run == run))
+                    found = r->wallMs;
+            }
+            if (length == size)
+                break;
+        }
+    }
+    ::close(fd);
+    return found;
+}
+
+// The interrupted match of the last run before this one, if any.
+std::optional<InterruptedMatch> findInterrupted(const QString &folder, const QString &run, qint64 startedMs,
+                                                const std::atomic<bool> &stop)
+{
+    const QDir dir(folder);
+    QString newest;
+    qint64 newestMs = 0;
+    for (const QString &name : dir.entryList({QStringLiteral("*.jsonl")}, QDir::Files, QDir::Name)) {
+        if (stop)
+            return std::nullopt;
+        const qint64 ms = lastEarlierRecordMs(dir.filePath(name), run, startedMs, stop);
+        if (ms > 0 && ms >= newestMs) {
+            newest = dir.filePath(name);
+            newestMs = ms;
+        }
+    }
+    if (newest.isEmpty() || stop)
+        return std::nullopt;
+    const QByteArray bytes = readAll(newest, &stop);
+    const QList<JournalRecord> records = readJournal(bytes, &stop).records;
+    if (stop)
+        return std::nullopt;
+    return interruptedMatch(records, run);
 }
 
 } // namespace
@@ -151,35 +216,30 @@ Journal::Journal(const QString &folder, std::function<void(qint64)> synced, QObj
 {
     qRegisterMetaType<InterruptedMatch>();
     qRegisterMetaType<JournalRecord>();
-    writer_ = std::make_unique<JournalWriter>(
+    writer_ = std::make_unique<JsonLinesWriter>(
+        JsonLinesWriter::Failed::Dropped,
         [this](bool on, const QString &reason) {
             QMetaObject::invokeMethod(
                 this, [this, on, reason] { onStatus(on, reason); }, Qt::QueuedConnection);
         },
         std::move(synced));
-    scan_ = std::thread([this, folder, run = run_] {
-        // The newest day file with a run before this one (this run may
-        // already have started today's file).
-        const QStringList files =
-            QDir(folder).entryList({QStringLiteral("*.jsonl")}, QDir::Files, QDir::Name | QDir::Reversed);
-        std::optional<InterruptedMatch> found;
-        for (const QString &name : files) {
-            const QList<JournalRecord> records = readJournal(readAll(QDir(folder).filePath(name))).records;
-            if (!records.isEmpty() &&
-                !(records.first().kind == JournalRecord::Kind::Start && records.first().run == run)) {
-                found = interruptedMatch(records, run);
-                break;
-            }
+    scanStop_ = std::make_shared<std::atomic<bool>>(false);
+    scanEnd_ = std::make_shared<ThreadEnd>();
+    scan_ = std::thread([this, folder, run = run_, startedMs = QDateTime::currentMSecsSinceEpoch(),
+                         stop = scanStop_, end = scanEnd_] {
+        const std::optional<InterruptedMatch> found = findInterrupted(folder, run, startedMs, *stop);
+        if (found) {
+            end->report([this, &found] {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, m = *found] {
+                        interrupted_ = m;
+                        emit interruptedMatchFound(m);
+                    },
+                    Qt::QueuedConnection);
+            });
         }
-        if (!found)
-            return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, m = *found] {
-                interrupted_ = m;
-                emit interruptedMatchFound(m);
-            },
-            Qt::QueuedConnection);
+        end->markDone();
     });
     JournalRecord start;
     start.kind = JournalRecord::Kind::Start;
@@ -192,8 +252,20 @@ Journal::~Journal()
     JournalRecord close;
     close.kind = JournalRecord::Kind::Close;
     append(close);
-    scan_.join();
+    *scanStop_ = true;
+    ThreadEnd::finish(scanEnd_, scan_, std::chrono::steady_clock::now() + closeWait);
+    const JsonLinesWriter::Unwritten unwritten = writer_->finish(closeWait);
     writer_.reset();
+    if (unwritten.lines > 0) {
+        QStringList files;
+        for (const QString &f : unwritten.files)
+            files << QDir::toNativeSeparators(f);
+        closenotes::add(
+            tr("Journal: records not written to %1 (%n)", nullptr, static_cast<int>(unwritten.lines))
+                .arg(files.join(QStringLiteral(", "))));
+    }
+    if (unwritten.jobs > 0)
+        closenotes::add(tr("Journal: the results export was not finished"));
 }
 
 void Journal::append(JournalRecord r)
@@ -205,7 +277,8 @@ void Journal::append(JournalRecord r)
         dayFile_ = QDir(folder_).filePath(fileName(now));
         nextDayMs_ = now.date().addDays(1).startOfDay().toMSecsSinceEpoch();
     }
-    writer_->append(dayFile_, r);
+    writer_->append(
+        dayFile_, [r] { return toLine(r); }, r.seq);
     if (!r.matchId.isEmpty()) {
         matches_[r.matchId].append(r);
         if (r.matchId == currentMatchId_)
@@ -292,9 +365,12 @@ void Journal::onStatus(bool on, const QString &reason)
 void Journal::exportResults(const QDate &day, const QString &csvPath, const QString &jsonPath)
 {
     const QString dayFile = QDir(folder_).filePath(day.toString(Qt::ISODate) + QStringLiteral(".jsonl"));
-    writer_->post([this, dayFile, csvPath, jsonPath] {
-        const QList<MatchResult> results = matchResults(readJournal(readAll(dayFile)).records);
-        QString problem = writeFile(csvPath, resultsCsv(results));
+    writer_->post([this, dayFile, csvPath, jsonPath]() -> std::function<void()> {
+        QString problem;
+        const QByteArray bytes = readAll(dayFile, nullptr, &problem);
+        const QList<MatchResult> results = matchResults(readJournal(bytes).records);
+        if (problem.isEmpty())
+            problem = writeFile(csvPath, resultsCsv(results));
         if (problem.isEmpty())
             problem = writeFile(jsonPath, resultsJson(results));
         const bool ok = problem.isEmpty();
@@ -303,7 +379,10 @@ void Journal::exportResults(const QDate &day, const QString &csvPath, const QStr
                      .arg(results.size())
                      .arg(QDir::toNativeSeparators(csvPath), QDir::toNativeSeparators(jsonPath))
                : problem;
-        QMetaObject::invokeMethod(
-            this, [this, ok, message] { emit exportFinished(ok, message); }, Qt::QueuedConnection);
+        // Runs only while the journal is there.
+        return [this, ok, message] {
+            QMetaObject::invokeMethod(
+                this, [this, ok, message] { emit exportFinished(ok, message); }, Qt::QueuedConnection);
+        };
     });
 }

@@ -8,12 +8,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
 
-class JournalWriter;
+class JsonLinesWriter;
+class ThreadEnd;
 
 // A match that the program left without a clean close: the state it was in
 // when the last record reached the disk.
@@ -40,6 +42,12 @@ std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &rec
 // per event of the match, appended to one JSON Lines file per day in its
 // folder. Everything that touches the disk runs on the writer's thread; the
 // results come back as signals on the journal's thread.
+//
+// At start-up the journal looks for a match the last run left under way. The
+// last run is found by the records, not by the files' names: of all the
+// .jsonl files in the folder, the one whose last record (before this run) is
+// the latest holds it. That run's match is offered for restore when the run
+// has no Close record and the match was under way.
 class Journal : public QObject {
     Q_OBJECT
 public:
@@ -53,7 +61,9 @@ public:
     // that is on the disk (for measurements).
     explicit Journal(const QString &folder, std::function<void(qint64 seq)> synced = {},
                      QObject *parent = nullptr);
-    // A clean close: the Close record, and everything queued written.
+    // A clean close: the Close record, and everything queued written. A disk
+    // that hangs is waited for a bounded time only; the next start then says
+    // how many records were not written.
     ~Journal() override;
 
     QString folder() const { return folder_; }
@@ -111,10 +121,12 @@ private:
     QStringList earlierMatches_;
     QHash<QString, QList<JournalRecord>> matches_;
     std::optional<InterruptedMatch> interrupted_;
-    std::unique_ptr<JournalWriter> writer_;
+    std::unique_ptr<JsonLinesWriter> writer_;
     // Reads the last journal at start-up beside the writer, so that the
-    // first records never wait for it.
+    // first records never wait for it; the close stops it.
     std::thread scan_;
+    std::shared_ptr<std::atomic<bool>> scanStop_;
+    std::shared_ptr<ThreadEnd> scanEnd_;
 };
 
 Q_DECLARE_METATYPE(InterruptedMatch)

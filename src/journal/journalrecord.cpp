@@ -132,11 +132,11 @@ std::optional<JournalRecord> recordFromLine(QByteArrayView line)
     return r;
 }
 
-JournalRead readJournal(QByteArrayView bytes)
+JournalRead readJournal(QByteArrayView bytes, const std::atomic<bool> *stop)
 {
     JournalRead read;
     qsizetype from = 0;
-    while (from < bytes.size()) {
+    while (from < bytes.size() && !(stop && stop->load(std::memory_order_relaxed))) {
         qsizetype end = bytes.indexOf('\n', from);
         if (end < 0)
             end = bytes.size();

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <optional>
 
 // One line of the journal. A run of the program starts with a Start record
@@ -50,4 +51,5 @@ struct JournalRead {
     QList<int> skippedLines;
     int lines = 0;
 };
-JournalRead readJournal(QByteArrayView bytes);
+// Ends early, with what it has read, once `stop` becomes true.
+JournalRead readJournal(QByteArrayView bytes, const std::atomic<bool> *stop = nullptr);

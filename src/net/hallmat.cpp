@@ -10,6 +10,7 @@
 namespace {
 
 const QString noticeKey = QStringLiteral("hall");
+const QString queueNoticeKey = QStringLiteral("hallQueue");
 
 } // namespace
 
@@ -45,6 +46,7 @@ void HallMat::start(const HallSettings &settings)
     if (settings.enabled()) {
         publisher_ = std::make_unique<HallPublisher>(settings, queueDir_);
         connect(publisher_.get(), &HallPublisher::connectionChanged, this, &HallMat::updateNotice);
+        connect(publisher_.get(), &HallPublisher::queueSavedChanged, this, &HallMat::updateNotice);
         publisher_->publishState(host_.session().state());
     }
     updateNotice();
@@ -60,6 +62,13 @@ void HallMat::showDialog()
 
 void HallMat::updateNotice()
 {
+    if (publisher_ && !publisher_->isQueueSaved())
+        host_.setCornerNotice(queueNoticeKey, tr("Hall: queue not saved"),
+                                tr("The hall's records cannot be written to disk (%1); each is kept until it "
+                                   "is written or the hall has it.")
+                                    .arg(publisher_->queueNotSavedReason()));
+    else
+        host_.setCornerNotice(queueNoticeKey, {}, {});
     if (!publisher_ || publisher_->isConnected()) {
         host_.setCornerNotice(noticeKey, {}, {});
         return;

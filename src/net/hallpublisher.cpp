@@ -23,6 +23,11 @@ HallPublisher::HallPublisher(const HallSettings &settings, const QString &queueD
         connected_ = connected;
         emit connectionChanged(connected);
     });
+    connect(worker_, &HallWorker::queueSaved, this, [this](bool saved, const QString &reason) {
+        queueSaved_ = saved;
+        queueReason_ = reason;
+        emit queueSavedChanged();
+    });
     thread_.setObjectName(QStringLiteral("hall"));
     thread_.start();
     QMetaObject::invokeMethod(worker_, &HallWorker::start, Qt::QueuedConnection);

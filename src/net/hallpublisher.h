@@ -33,6 +33,9 @@ public:
 
     const HallSettings &settings() const { return settings_; }
     bool isConnected() const { return connected_; }
+    // False while the records cannot be written to the queue on disk.
+    bool isQueueSaved() const { return queueSaved_; }
+    QString queueNotSavedReason() const { return queueReason_; }
 
     // Replaces any state not yet sent.
     void publishState(const MatchState &state);
@@ -40,6 +43,7 @@ public:
 
 signals:
     void connectionChanged(bool connected);
+    void queueSavedChanged();
 
 private:
     HallSettings settings_;
@@ -47,4 +51,6 @@ private:
     QThread thread_;
     HallWorker *worker_ = nullptr;
     bool connected_ = false;
+    bool queueSaved_ = true;
+    QString queueReason_;
 };

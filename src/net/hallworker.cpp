@@ -48,7 +48,19 @@ void HallWorker::start()
 {
     static const int initialised = mosquitto_lib_init();
     Q_UNUSED(initialised);
-    queue_ = std::make_unique<HallQueue>(queueDir_);
+    // Both callbacks come from the queue's threads.
+    queue_ = std::make_unique<HallQueue>(
+        queueDir_,
+        HallQueue::Callbacks{[this](bool saved, const QString &reason) { emit queueSaved(saved, reason); },
+                             [this] {
+                                 QMetaObject::invokeMethod(
+                                     this,
+                                     [this] {
+                                         if (connected_)
+                                             publishRecords();
+                                     },
+                                     Qt::QueuedConnection);
+                             }});
     // No client id: the broker gives one, so two mats can never push each
     // other off by sharing a name.
     mosq_ = mosquitto_new(nullptr, true, this);

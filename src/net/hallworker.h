@@ -49,6 +49,8 @@ public slots:
 
 signals:
     void connectionChanged(bool connected);
+    // Whether the records reach the queue on disk, and why not.
+    void queueSaved(bool saved, const QString &reason);
 
 private:
     void netLoop();

@@ -354,6 +354,9 @@ void TestLanguage::messages_followTheChosenLanguage()
         f.dialogs.messages.clear();
         QTest::keyClick(w.Text5, '.');
         w.MyButton7->click();
+        // The save's message comes back from the window's saving thread.
+        [[maybe_unused]] const bool both =
+            QTest::qWaitFor([&f] { return f.dialogs.messages.size() >= 2; }, 10000);
         QStringList texts;
         for (const RecordingDialogs::Message &m : f.dialogs.messages)
             texts << m.text;

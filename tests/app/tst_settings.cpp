@@ -5,6 +5,7 @@
 #include "widgets/controls.h"
 #include "widgets/design.h"
 #include "widgets/mybutton.h"
+#include "tmpfsmount.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,35 +41,12 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A small tmpfs of the test's own, for a file system that is full or
-// read-only. Needs the right to mount (root in the test container).
-class TmpfsMount {
-public:
-    explicit TmpfsMount(const char *options)
-    {
-        if (::mount("tmpfs", QFile::encodeName(point.path()).constData(), "tmpfs", 0, options) == 0)
-            mounted_ = true;
-        else
-            error_ = QString::fromLocal8Bit(strerror(errno));
-    }
-    ~TmpfsMount()
-    {
-        if (mounted_)
-            ::umount2(QFile::encodeName(point.path()).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    QString error() const { return error_; }
-    bool remountReadOnly()
-    {
-        return ::mount("tmpfs", QFile::encodeName(point.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
-                       nullptr) == 0;
-    }
-    QTemporaryDir point;
-
-private:
-    bool mounted_ = false;
-    QString error_;
-};
+// A save runs on the window's saving thread; its message comes back through
+// the event loop.
+bool waitForMessages(const RecordingDialogs &d, qsizetype count)
+{
+    return QTest::qWaitFor([&] { return d.messages.size() >= count; }, 10000);
+}
 
 // The window of a fixture whose settings folder is another one.
 std::unique_ptr<Vurodo> windowIn(WindowFixture &f, const QString &dir, const QString &fallbackDir = {})
@@ -286,6 +264,7 @@ void TestSettings::save_writesEightLinesAndSaysSaved()
     const QByteArray expected("/snd/end.wav\r\n\r\nabc\r\n1\r\n1\r\n12x\r\n1\r\n\r\n");
     for (int press = 0; press < 2; ++press) {
         QTest::mouseClick(w.MyButton7, Qt::LeftButton);
+        QVERIFY(waitForMessages(f.dialogs, press + 1));
         QCOMPARE(fileBytes(f.settingsFile()), expected);
         QCOMPARE(f.dialogs.messages.size(), press + 1);
         QCOMPARE(f.dialogs.messages.last().text, QStringLiteral("Ini-file saved"));
@@ -318,6 +297,7 @@ void TestSettings::save_thenStart_restoresFields()
         w.Check[17]->setValue(saved[6].toInt());
         w.Check[18]->setValue(saved[7].toInt());
         w.saveSettings();
+        QVERIFY(waitForMessages(f.dialogs, 1));
     }
     Vurodo &again = f.create();
     QCOMPARE(fields(again), saved);
@@ -339,8 +319,9 @@ void TestSettings::saveIntoReadOnlyDirectory_saysErrorAndKeepsOldFile()
     QCOMPARE(w->eindwav->text(), QStringLiteral("old.wav"));
     w->eindwav->setText("new.wav");
     QTest::mouseClick(w->MyButton7, Qt::LeftButton);
+    QVERIFY(waitForMessages(f.dialogs, 1));
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("Error saving"));
+    QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral("Error saving\n\n")));
     QCOMPARE(f.dialogs.messages[0].icon, Dialogs::Icon::Error);
     QCOMPARE(fileBytes(path), old);
 }
@@ -386,12 +367,15 @@ void TestSettings::saveOntoFullFileSystem_saysErrorAndKeepsOldFile()
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
     }
     QTest::mouseClick(w->MyButton7, Qt::LeftButton);
+    // The limit holds for the whole process: it stays until the save is done.
+    const bool told = waitForMessages(f.dialogs, 1);
     if (!useTmpfs)
         ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
+    QVERIFY(told);
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("Error saving"));
+    QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral("Error saving\n\n")));
     QCOMPARE(f.dialogs.messages[0].icon, Dialogs::Icon::Error);
     QCOMPARE(fileBytes(path), old);
     QVERIFY(!QFile::exists(pendingFileName(path)));
@@ -403,8 +387,10 @@ void TestSettings::saveOverDirectoryOfThatName_saysError()
     QVERIFY(QDir(f.dir.path()).mkdir("kumite.tvr"));
     Vurodo &w = f.create();
     w.saveSettings();
+    QVERIFY(waitForMessages(f.dialogs, 1));
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("Error saving"));
+    QCOMPARE(f.dialogs.messages[0].text,
+             QStringLiteral("Error saving\n\nkumite.tvr is a folder, not a file"));
     QVERIFY(QFileInfo(f.settingsFile()).isDir());
     QVERIFY(!QFile::exists(pendingFileName(f.settingsFile())));
 }
@@ -531,6 +517,7 @@ void TestSettings::startUp_readsOwnFileElseTheOneBesideTheProgram()
     // Save writes the operator's own file only, which the next start reads.
     w->kumscore->setText("3");
     w->saveSettings();
+    QVERIFY(waitForMessages(f.dialogs, 1));
     QCOMPARE(f.dialogs.messages.last().text, QStringLiteral("Ini-file saved"));
     QCOMPARE(fileBytes(ownFile), settingsWithGap("3"));
     QCOMPARE(fileBytes(besideFile), besideBefore);
@@ -549,8 +536,9 @@ void TestSettings::saveOntoFileWithoutWritePermission_saysErrorAndKeepsIt()
         WindowFixture f;
         auto w = windowIn(f, dir.path());
         w->saveSettings();
+        QVERIFY(waitForMessages(f.dialogs, 1));
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("Error saving"));
+        QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral("Error saving\n\n")));
     } else {
         // Root writes any file; the save is made by a normal user that owns
         // the file and its folder.
@@ -595,6 +583,7 @@ void TestSettings::save_keepsModeAndOwnerOfTheFile()
     Vurodo &w = f.create();
     w.kumscore->setText("3");
     w.saveSettings();
+    QVERIFY(waitForMessages(f.dialogs, 1));
     QCOMPARE(f.dialogs.messages.last().text, QStringLiteral("Ini-file saved"));
     QCOMPARE(fileBytes(f.settingsFile()), settingsWithGap("3"));
     const struct stat after = statOf(f.settingsFile());
@@ -652,6 +641,7 @@ void TestSettings::saveThroughLink_writesItsTargetAndKeepsTheLink()
     QCOMPARE(w.kumscore->text(), targetBefore.isEmpty() ? QStringLiteral("8") : QStringLiteral("12"));
     w.kumscore->setText("3");
     w.saveSettings();
+    QVERIFY(waitForMessages(f.dialogs, 1));
     QCOMPARE(f.dialogs.messages.last().text, QStringLiteral("Ini-file saved"));
     QCOMPARE(QFileInfo(f.settingsFile()).symLinkTarget(), dir.filePath(link));
     QVERIFY(QFileInfo(dir.filePath(target)).isFile() && !QFileInfo(dir.filePath(target)).isSymLink());

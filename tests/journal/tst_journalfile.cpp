@@ -1,7 +1,9 @@
 #include "journal/journal.h"
 #include "journal/results.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +21,9 @@ private slots:
     void append_afterTornLine_keepsNewRecordsWhole();
     void interrupted_data();
     void interrupted();
+    void restore_choosesTheLastRunByItsRecords_data();
+    void restore_choosesTheLastRunByItsRecords();
+    void close_stopsTheStartUpScan();
     void results_tellWinnerAndHow_data();
     void results_tellWinnerAndHow();
     void resultsCsv_opensInASpreadsheet();
@@ -95,6 +100,36 @@ QList<JournalRecord> played(const QString &script)
     // The winner shows in the state of the action that made it.
     records.last().state = s;
     return records;
+}
+
+// A run of the program as a journal file holds it: Start, a match with Aka
+// at `akaScore`, and Close when it ended cleanly; its records end `agoMs`
+// before now.
+QByteArray runLines(int akaScore, bool closed, qint64 agoMs)
+{
+    using K = JournalRecord::Kind;
+    MatchState scored = fresh();
+    scored.side(Side::Aka).score = akaScore;
+    QList<JournalRecord> run{simple(K::Start, 1), simple(K::Match, 2, "m"),
+                             actionRecord(3, {Action::Award, Side::Aka, akaScore}, scored, "m")};
+    if (closed)
+        run.append(simple(K::Close, 4));
+    const qint64 end = QDateTime::currentMSecsSinceEpoch() - agoMs;
+    QByteArray bytes;
+    for (qsizetype i = 0; i < run.size(); ++i) {
+        run[i].wallMs = end - (run.size() - 1 - i) * 1000;
+        if (run[i].kind == K::Start)
+            run[i].run = QStringLiteral("run-%1").arg(agoMs);
+        bytes += toLine(run[i]);
+    }
+    return bytes;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -243,6 +278,73 @@ void tst_JournalFile::interrupted()
         QCOMPARE(m->matchId, QStringLiteral("m"));
         QVERIFY(!m->records.isEmpty());
     }
+}
+
+void tst_JournalFile::restore_choosesTheLastRunByItsRecords_data()
+{
+    // The files of a journal folder, each with a run whose records end so
+    // many ms ago, interrupted (Aka's score shows which) or closed (-1).
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("scores");
+    QTest::addColumn<QList<qint64>>("ago");
+    QTest::addColumn<int>("restored"); // Aka's score, or -1 for none
+
+    const QString today = Journal::fileName(QDateTime::currentDateTime());
+    const QString todayName = today.chopped(6);
+    QTest::newRow("a cleanly closed backup sorts after today's file")
+        << QStringList{today, todayName + "_backup.jsonl"} << QList{2, -1} << QList<qint64>{60'000, 3'600'000}
+        << 2;
+    QTest::newRow("a far future name, cleanly closed")
+        << QStringList{today, "9999-12-31.jsonl"} << QList{3, -1} << QList<qint64>{60'000, 7'200'000} << 3;
+    QTest::newRow("the interrupted run under an old day's name")
+        << QStringList{"2001-01-01.jsonl", today} << QList{4, -1} << QList<qint64>{60'000, 3'600'000} << 4;
+    QTest::newRow("a later run closed cleanly: nothing to restore")
+        << QStringList{today, "2001-01-01.jsonl"} << QList{5, -1} << QList<qint64>{3'600'000, 60'000} << -1;
+}
+
+void tst_JournalFile::restore_choosesTheLastRunByItsRecords()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, scores);
+    QFETCH(QList<qint64>, ago);
+    QFETCH(int, restored);
+    QTemporaryDir dir;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        writeFile(dir.filePath(names[i]), runLines(std::max(scores[i], 1), scores[i] < 0, ago[i]));
+
+    // This run's own Start goes into today's file beside the others' records.
+    Journal journal(dir.path());
+    QSignalSpy found(&journal, &Journal::interruptedMatchFound);
+    if (restored < 0) {
+        QVERIFY(!found.wait(500));
+        QVERIFY(!journal.interrupted());
+        return;
+    }
+    QVERIFY(found.wait(5000));
+    QCOMPARE(journal.interrupted()->state.side(Side::Aka).score, restored);
+}
+
+void tst_JournalFile::close_stopsTheStartUpScan()
+{
+    // A day file of 300,000 clock records takes seconds to read; the close
+    // does not wait for it.
+    QTemporaryDir dir;
+    JournalRecord clock = simple(JournalRecord::Kind::Clock, 1, "m");
+    clock.wallMs = QDateTime::currentMSecsSinceEpoch() - 60'000;
+    QByteArray bytes = runLines(2, false, 120'000);
+    const QByteArray line = toLine(clock);
+    bytes.reserve(bytes.size() + line.size() * 300'000);
+    for (int i = 0; i < 300'000; ++i)
+        bytes += line;
+    writeFile(dir.filePath(QStringLiteral("2001-01-01.jsonl")), bytes);
+
+    QElapsedTimer closing;
+    {
+        Journal journal(dir.path());
+        QTest::qWait(50);
+        closing.start();
+    }
+    QVERIFY2(closing.elapsed() < 1000, qPrintable(QString::number(closing.elapsed())));
 }
 
 void tst_JournalFile::results_tellWinnerAndHow_data()

@@ -60,13 +60,17 @@ private:
 void tst_JournalWindow::fullDisk_matchGoesOnAndJournalShowsOff_data()
 {
     QTest::addColumn<bool>("tmpfs");
-    QTest::newRow("day file on a full tmpfs") << true;
-    QTest::newRow("day file linked to /dev/full") << false;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("day file on a full tmpfs") << true << "No space left on device";
+    // A device is never written, not even one that takes nothing.
+    QTest::newRow("day file linked to /dev/full")
+        << false << Journal::fileName(QDateTime::currentDateTime()) + " is a device, not a file";
 }
 
 void tst_JournalWindow::fullDisk_matchGoesOnAndJournalShowsOff()
 {
     QFETCH(bool, tmpfs);
+    QFETCH(QString, reason);
     WindowFixture fixture;
     const QString folder = fixture.journalFolder();
     std::unique_ptr<FullTmpfs> disk;
@@ -88,7 +92,7 @@ void tst_JournalWindow::fullDisk_matchGoesOnAndJournalShowsOff()
     QTRY_VERIFY(!fixture.journal->isOn());
     QVERIFY(jc->offItem()->isVisible());
     QVERIFY(!jc->offItem()->isEnabled());
-    QCOMPARE(jc->offItem()->text(), QStringLiteral("Journal off: No space left on device"));
+    QCOMPARE(jc->offItem()->text(), "Journal off: " + reason);
     QCOMPARE(w.matchMenu()->title(), QStringLiteral("Match (journal off)"));
     // The match goes on, undo included.
     w.Command6->click();

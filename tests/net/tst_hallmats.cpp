@@ -335,8 +335,10 @@ void TestHallMats::silentBroker_holdsUpNothing()
     m.publisher.reset();
     QVERIFY2(closing.elapsed() < 1500, qPrintable(QString::number(closing.elapsed())));
     ::close(fd);
-    // Every record is still waiting on disk for the next start.
-    QCOMPARE(HallQueue(queue.path()).pending().size(), size_t(150));
+    // Every record is still waiting on disk for the next start (which reads
+    // it beside its own records).
+    HallQueue next(queue.path());
+    QTRY_COMPARE(next.pending().size(), size_t(150));
 }
 
 int main(int argc, char *argv[])

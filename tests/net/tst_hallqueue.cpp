@@ -1,11 +1,19 @@
 // The records waiting for the broker: kept across restarts, in order, each
-// number given once, and gone from the disk once acknowledged.
+// number given once, and gone from the disk once acknowledged; a torn last
+// line or a full disk loses none of them.
 
+#include "widgets/mybutton.h"
+#include "app/preferences.h"
+#include "fakes.h"
+#include "files/closenotes.h"
+#include "net/hallmat.h"
 #include "net/hallqueue.h"
 #include "net/hallsettings.h"
+#include "tmpfsmount.h"
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,19 +32,55 @@ QJsonObject record(int score)
     return {{QStringLiteral("score"), score}};
 }
 
+// The sequence numbers of the records in the queue file, in file order.
+QList<qint64> seqsInFile(const QString &dir)
+{
+    QFile f(QDir(dir).filePath(QStringLiteral("queue.jsonl")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<qint64> l;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        if (!o.isEmpty())
+            l << o.value(QStringLiteral("record")).toObject().value(QStringLiteral("seq")).toInteger();
+    }
+    return l;
+}
+
+int scoreOf(const HallQueue::Entry &e)
+{
+    return QJsonDocument::fromJson(e.payload).object().value(QStringLiteral("score")).toInt();
+}
+
 } // namespace
 
 class TestHallQueue : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void unacknowledged_survivesRestart();
     void acknowledgedOutOfOrder_leavesInOrder();
     void numbers_keepRisingAfterTheQueueEmpties();
-    void tornLastLine_isSkipped();
+    void tornLastLine_isMended_everyRecordOnce_data();
+    void tornLastLine_isMended_everyRecordOnce();
+    void fullDisk_keepsEveryRecordUntilWritten();
     void unwritableFolder_keepsRecordsInMemory();
+    void recordsNeverWritten_notedForTheNextStart();
+    void queueNotSaved_saidInTheCorner();
     void topicLevels_data();
     void topicLevels();
+
+private:
+    QTemporaryDir notes_;
 };
+
+void TestHallQueue::initTestCase()
+{
+    // Records a close could not write are noted for the next start: here,
+    // not in the user's own config folder.
+    QVERIFY(notes_.isValid());
+    closenotes::setPath(notes_.filePath(QStringLiteral("not-written.txt")));
+}
 
 void TestHallQueue::unacknowledged_survivesRestart()
 {
@@ -48,7 +92,7 @@ void TestHallQueue::unacknowledged_survivesRestart()
         q.acknowledge(1);
     }
     HallQueue q(dir.path());
-    QCOMPARE(seqs(q), (QList<qint64>{2, 3, 4}));
+    QTRY_COMPARE(seqs(q), (QList<qint64>{2, 3, 4}));
     QCOMPARE(q.pending().front().topic, QStringLiteral("t/2"));
     const QJsonObject payload = QJsonDocument::fromJson(q.pending().front().payload).object();
     QCOMPARE(payload.value(QStringLiteral("seq")).toInteger(), 2);
@@ -59,16 +103,19 @@ void TestHallQueue::unacknowledged_survivesRestart()
 void TestHallQueue::acknowledgedOutOfOrder_leavesInOrder()
 {
     QTemporaryDir dir;
-    HallQueue q(dir.path());
-    for (int i = 1; i <= 3; ++i)
-        q.append(QStringLiteral("t"), record(i));
-    q.acknowledge(2);
-    // Record 1 is not at the broker yet: nothing may leave before it.
-    QCOMPARE(seqs(q), (QList<qint64>{1, 2, 3}));
-    q.acknowledge(1);
-    QCOMPARE(seqs(q), (QList<qint64>{3}));
+    {
+        HallQueue q(dir.path());
+        for (int i = 1; i <= 3; ++i)
+            q.append(QStringLiteral("t"), record(i));
+        QTRY_COMPARE(seqs(q), (QList<qint64>{1, 2, 3}));
+        q.acknowledge(2);
+        // Record 1 is not at the broker yet: nothing may leave before it.
+        QCOMPARE(seqs(q), (QList<qint64>{1, 2, 3}));
+        q.acknowledge(1);
+        QCOMPARE(seqs(q), (QList<qint64>{3}));
+    }
     HallQueue again(dir.path());
-    QCOMPARE(seqs(again), (QList<qint64>{3}));
+    QTRY_COMPARE(seqs(again), (QList<qint64>{3}));
 }
 
 void TestHallQueue::numbers_keepRisingAfterTheQueueEmpties()
@@ -78,18 +125,34 @@ void TestHallQueue::numbers_keepRisingAfterTheQueueEmpties()
         HallQueue q(dir.path());
         q.append(QStringLiteral("t"), record(1));
         q.append(QStringLiteral("t"), record(2));
+        QTRY_COMPARE(seqs(q).size(), 2);
         q.acknowledge(1);
         q.acknowledge(2);
         QVERIFY(q.pending().empty());
-        QCOMPARE(QFile(dir.filePath(QStringLiteral("queue.jsonl"))).size(), 0);
+        QTRY_COMPARE(QFile(dir.filePath(QStringLiteral("queue.jsonl"))).size(), 0);
     }
     HallQueue q(dir.path());
     QVERIFY(q.pending().empty());
     QCOMPARE(q.append(QStringLiteral("t"), record(3)), 3);
 }
 
-void TestHallQueue::tornLastLine_isSkipped()
+void TestHallQueue::tornLastLine_isMended_everyRecordOnce_data()
 {
+    QTest::addColumn<QByteArray>("torn");
+    QTest::addColumn<QList<qint64>>("left");
+    // Cut by a full disk or a power cut in the middle of record 3.
+    QTest::newRow("cut inside a record")
+        << QByteArray(R"({"topic":"t","record":{"score":3,"se)") << QList<qint64>{1, 2};
+    // Record 3 whole but for its line feed: it counts, and the next one must
+    // not run on in its line.
+    QTest::newRow("whole record without its line feed")
+        << QByteArray(R"({"topic":"t","record":{"score":3,"seq":3}})") << QList<qint64>{1, 2, 3};
+}
+
+void TestHallQueue::tornLastLine_isMended_everyRecordOnce()
+{
+    QFETCH(QByteArray, torn);
+    QFETCH(QList<qint64>, left);
     QTemporaryDir dir;
     {
         HallQueue q(dir.path());
@@ -98,11 +161,53 @@ void TestHallQueue::tornLastLine_isSkipped()
     }
     QFile f(dir.filePath(QStringLiteral("queue.jsonl")));
     QVERIFY(f.open(QIODevice::Append));
-    f.write("{\"topic\":\"t\",\"record\":{\"score\":3,\"se");
+    f.write(torn);
     f.close();
+
+    const qint64 next = left.last() + 1;
+    {
+        HallQueue q(dir.path());
+        QTRY_COMPARE(seqs(q), left);
+        QCOMPARE(q.append(QStringLiteral("t"), record(100)), next);
+    }
+    // The next run finds the new record whole, every number once.
     HallQueue q(dir.path());
-    QCOMPARE(seqs(q), (QList<qint64>{1, 2}));
-    QCOMPARE(q.append(QStringLiteral("t"), record(3)), 3);
+    QList<qint64> all = left;
+    all << next;
+    QTRY_COMPARE(seqs(q), all);
+    QCOMPARE(scoreOf(q.pending().back()), 100);
+    QCOMPARE(seqsInFile(dir.path()), all);
+    QCOMPARE(q.append(QStringLiteral("t"), record(101)), next + 1);
+}
+
+void TestHallQueue::fullDisk_keepsEveryRecordUntilWritten()
+{
+    TmpfsMount fs("size=64k");
+    if (!fs.mounted())
+        QSKIP(qPrintable("cannot mount a small file system: " + fs.error()));
+    const QString dir = fs.point.filePath(QStringLiteral("hall"));
+    QVERIFY(QDir().mkpath(dir));
+    {
+        HallQueue q(dir);
+        for (int i = 1; i <= 3; ++i)
+            q.append(QStringLiteral("t"), record(i));
+        QTRY_COMPARE(seqsInFile(dir), (QList<qint64>{1, 2, 3}));
+        fs.fill(QStringLiteral("filler"));
+        // Records far larger than a block, so that the full disk shows.
+        const QString big(3000, u'x');
+        for (int i = 4; i <= 10; ++i)
+            q.append(QStringLiteral("t"), {{QStringLiteral("score"), i}, {QStringLiteral("name"), big}});
+        QTRY_VERIFY(!q.onDisk());
+        QVERIFY2(q.notSavedReason().contains(QStringLiteral("No space")), qPrintable(q.notSavedReason()));
+        QCOMPARE(seqs(q).size(), 10);
+        // Room again: the kept records follow in their order.
+        QVERIFY(QFile::remove(fs.point.filePath(QStringLiteral("filler"))));
+        QTRY_VERIFY_WITH_TIMEOUT(q.onDisk(), 5000);
+        QTRY_COMPARE(seqsInFile(dir).size(), 10);
+    }
+    HallQueue q(dir);
+    QTRY_COMPARE(seqs(q), (QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    QCOMPARE(q.append(QStringLiteral("t"), record(11)), 11);
 }
 
 void TestHallQueue::unwritableFolder_keepsRecordsInMemory()
@@ -112,11 +217,50 @@ void TestHallQueue::unwritableFolder_keepsRecordsInMemory()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     HallQueue q(dir.filePath(QStringLiteral("file/hall")));
-    QVERIFY(!q.onDisk());
     QCOMPARE(q.append(QStringLiteral("t"), record(1)), 1);
-    QCOMPARE(seqs(q), (QList<qint64>{1}));
+    QTRY_VERIFY(!q.onDisk());
+    QVERIFY2(q.notSavedReason().contains(QStringLiteral("is a file, not a folder")),
+             qPrintable(q.notSavedReason()));
+    QTRY_COMPARE(seqs(q), (QList<qint64>{1}));
     q.acknowledge(1);
     QVERIFY(q.pending().empty());
+}
+
+void TestHallQueue::recordsNeverWritten_notedForTheNextStart()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString queueDir = dir.filePath(QStringLiteral("file/hall"));
+    {
+        HallQueue q(queueDir);
+        q.append(QStringLiteral("t"), record(1));
+        q.append(QStringLiteral("t"), record(2));
+        QTRY_VERIFY(!q.onDisk());
+    }
+    QVERIFY(closenotes::take(closenotes::path())
+                .contains(QStringLiteral("Hall: records not written to %1 (2)")
+                              .arg(QDir::toNativeSeparators(queueDir + QStringLiteral("/queue.jsonl")))));
+}
+
+void TestHallQueue::queueNotSaved_saidInTheCorner()
+{
+    WindowFixture f;
+    Vurodo &w = f.create();
+    Preferences prefs(f.dir.filePath(QStringLiteral("vurodo.ini")));
+    QFile blocker(f.dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    HallMat hall(w, &prefs, f.dir.filePath(QStringLiteral("file/hall")));
+    w.show();
+    HallSettings s;
+    s.host = QStringLiteral("127.0.0.1");
+    s.port = 1; // nothing listens: the records wait in the queue
+    hall.apply(s);
+    QTest::mouseClick(w.IpponB, Qt::LeftButton);
+    QTRY_VERIFY(w.statusCorner->text().contains(QStringLiteral("Hall: queue not saved")));
+    QVERIFY(w.statusCorner->toolTip().contains(QStringLiteral("is a file, not a folder")));
 }
 
 void TestHallQueue::topicLevels_data()
@@ -141,5 +285,5 @@ void TestHallQueue::topicLevels()
     QCOMPARE(hallMatTopic(text, text), QStringLiteral("kumite/%1/mat/%1").arg(level));
 }
 
-QTEST_GUILESS_MAIN(TestHallQueue)
+QTEST_MAIN(TestHallQueue)
 #include "tst_hallqueue.moc"
