@@ -45,6 +45,9 @@ foreach(pair "${VURODO_DATA}/vurodo.1|vurodo.1.gz" "${VURODO_PACKAGING}/changelo
 endforeach()
 add_custom_target(vurodo_data ALL DEPENDS ${VURODO_GENERATED})
 
+# The programs are installed without their debugging sections (some 30 MB),
+# as with "cmake --install --strip"; the build keeps them.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP ON)")
 install(TARGETS vurodo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The sound helper process; the program looks for it in bin/../libexec.
 install(TARGETS vurodo-sound RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/${VURODO_PACKAGE})
