@@ -3,6 +3,7 @@
 #include "journal/journalwriter.h"
 #include "journal/results.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -266,9 +267,9 @@ void Journal::exportResults(const QDate &day, const QString &csvPath, const QStr
             problem = writeFile(jsonPath, resultsJson(results));
         const bool ok = problem.isEmpty();
         const QString message =
-            ok ? QStringLiteral("%1 matches written to %2 and %3")
-                     .arg(results.size())
-                     .arg(QDir::toNativeSeparators(csvPath), QDir::toNativeSeparators(jsonPath))
+            ok ? QCoreApplication::translate("Journal", "Results written to %1 and %2 (matches: %3)")
+                     .arg(QDir::toNativeSeparators(csvPath), QDir::toNativeSeparators(jsonPath),
+                          QString::number(results.size()))
                : problem;
         QMetaObject::invokeMethod(
             this, [this, ok, message] { emit exportFinished(ok, message); }, Qt::QueuedConnection);

@@ -1,5 +1,6 @@
 #include "journal/journalwriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -136,7 +137,7 @@ bool JournalWriter::openFile(const QString &filePath)
     closeFile();
     const QString folder = QFileInfo(filePath).path();
     if (!QDir().mkpath(folder)) {
-        setStatus(false, QStringLiteral("cannot create %1").arg(folder));
+        setStatus(false, QCoreApplication::translate("JournalWriter", "cannot create %1").arg(folder));
         return false;
     }
     const QByteArray path = QFile::encodeName(filePath);

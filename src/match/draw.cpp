@@ -1,5 +1,6 @@
 #include "match/draw.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace {
@@ -76,7 +77,8 @@ Splitter split(const QString &text, QChar separator)
             record.line = line;
         } else if (fieldQuoted) {
             if (!c.isSpace()) {
-                out.error = QStringLiteral("line %1: text after a closing quote").arg(line);
+                out.error =
+                    QCoreApplication::translate("Draw", "line %1: text after a closing quote").arg(line);
                 return out;
             }
         } else {
@@ -85,7 +87,8 @@ Splitter split(const QString &text, QChar separator)
         }
     }
     if (quoted) {
-        out.error = QStringLiteral("line %1: a quoted field is not closed").arg(record.line);
+        out.error =
+            QCoreApplication::translate("Draw", "line %1: a quoted field is not closed").arg(record.line);
         return out;
     }
     if (recordStarted || !field.isEmpty() || fieldQuoted)
@@ -105,6 +108,8 @@ QChar separatorOf(const QString &text)
 
 namespace draw {
 
+// The errors are shown to the operator, in the chosen language; this library
+// links QtCore only, hence QCoreApplication::translate.
 DrawFile parse(QByteArrayView bytes)
 {
     DrawFile file;
@@ -125,13 +130,14 @@ DrawFile parse(QByteArrayView bytes)
             ++line;
             start = end + 1;
         }
-        file.errors << QStringLiteral("line %1: not UTF-8 text (save the file as UTF-8)").arg(line);
+        file.errors << QCoreApplication::translate("Draw", "line %1: not UTF-8 text (save the file as UTF-8)")
+                           .arg(line);
         return file;
     }
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     if (text.trimmed().isEmpty()) {
-        file.errors << QStringLiteral("the file is empty");
+        file.errors << QCoreApplication::translate("Draw", "the file is empty");
         return file;
     }
     const Splitter s = split(text, separatorOf(text));
@@ -142,18 +148,20 @@ DrawFile parse(QByteArrayView bytes)
     int errorCount = 0;
     auto fail = [&](int line, const QString &why) {
         if (++errorCount <= maxErrorsListed)
-            file.errors << QStringLiteral("line %1: %2").arg(line).arg(why);
+            file.errors << QCoreApplication::translate("Draw", "line %1: %2").arg(line).arg(why);
     };
     const QList<Record> &records = s.records;
     if (records.isEmpty() || records.front().fields.size() < columnCount) {
-        file.errors << QStringLiteral(
+        file.errors << QCoreApplication::translate(
+            "Draw",
             "line 1: the header row needs six columns: bout, category, aka name, aka club, ao name, ao club");
         return file;
     }
     for (qsizetype r = 1; r < records.size(); ++r) {
         const Record &rec = records.at(r);
         if (rec.fields.size() < columnCount) {
-            fail(rec.line, QStringLiteral("%1 columns, six are needed").arg(rec.fields.size()));
+            fail(rec.line,
+                 QCoreApplication::translate("Draw", "%1 columns, six are needed").arg(rec.fields.size()));
             continue;
         }
         if (rec.fields.size() > columnCount) {
@@ -161,9 +169,10 @@ DrawFile parse(QByteArrayView bytes)
             for (qsizetype i = columnCount; i < rec.fields.size(); ++i)
                 extraEmpty = extraEmpty && rec.fields.at(i).isEmpty();
             if (!extraEmpty) {
-                fail(rec.line, QStringLiteral("%1 columns, six are needed (a name with a comma needs "
-                                              "double quotes)")
-                                   .arg(rec.fields.size()));
+                fail(rec.line,
+                     QCoreApplication::translate(
+                         "Draw", "%1 columns, six are needed (a name with a comma needs double quotes)")
+                         .arg(rec.fields.size()));
                 continue;
             }
         }
@@ -173,18 +182,19 @@ DrawFile parse(QByteArrayView bytes)
         row.card.competitor(Side::Aka) = {rec.fields.at(2), rec.fields.at(3)};
         row.card.competitor(Side::Ao) = {rec.fields.at(4), rec.fields.at(5)};
         if (row.card.competitor(Side::Aka).name.isEmpty())
-            fail(rec.line, QStringLiteral("no Aka name"));
+            fail(rec.line, QCoreApplication::translate("Draw", "no Aka name"));
         else if (row.card.competitor(Side::Ao).name.isEmpty())
-            fail(rec.line, QStringLiteral("no Ao name"));
+            fail(rec.line, QCoreApplication::translate("Draw", "no Ao name"));
         else
             file.rows.append(row);
     }
     if (errorCount > maxErrorsListed)
-        file.errors << QStringLiteral("and %1 more rows with errors").arg(errorCount - maxErrorsListed);
+        file.errors << QCoreApplication::translate("Draw", "and %1 more rows with errors")
+                           .arg(errorCount - maxErrorsListed);
     if (!file.errors.isEmpty())
         file.rows.clear();
     else if (file.rows.isEmpty())
-        file.errors << QStringLiteral("the file holds no bouts below its header row");
+        file.errors << QCoreApplication::translate("Draw", "the file holds no bouts below its header row");
     return file;
 }
 
