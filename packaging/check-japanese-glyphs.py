@@ -4,8 +4,8 @@
 "日本語" (Language > Japanese) with real glyphs, not with the empty boxes a
 font without Japanese gives.
 
-The program is started twice under Xvfb and its Language menu opened from
-the keyboard each time: once with the fonts as installed, once with every
+The program is started twice under Xvfb and its Language menu opened with
+the mouse each time: once with the fonts as installed, once with every
 font that covers Japanese hidden from fontconfig, which leaves only boxes
 for those three characters. Everything else in the menu is Latin text that
 both runs draw alike, so the two pictures of the menu are the same exactly
@@ -18,7 +18,7 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, XK, display
+from Xlib import X, display
 from Xlib.ext import xtest
 
 TITLE = "Tavor Vurodo 1.2.2"
@@ -82,17 +82,30 @@ def shown_popup(d, main):
     return None
 
 
-def press(d, name):
-    code = d.keysym_to_keycode(XK.string_to_keysym(name))
-    xtest.fake_input(d, X.KeyPress, code)
-    xtest.fake_input(d, X.KeyRelease, code)
+def click(d, window, x, y):
+    pos = d.screen().root.translate_coords(window, x, y)
+    xtest.fake_input(d, X.MotionNotify, x=pos.x, y=pos.y)
+    xtest.fake_input(d, X.ButtonPress, 1)
+    xtest.fake_input(d, X.ButtonRelease, 1)
     d.sync()
-    time.sleep(0.3)
+
+
+def open_last_menu(d, window):
+    """Clicks along the menu bar from its middle leftwards: the first title
+    hit is the last one, "Language". The program's own keys leave no way to
+    the menus from the keyboard."""
+    width = window.get_geometry().width
+    for x in range(width // 2, 0, -6):
+        click(d, window, x, 8)
+        popup = wait_for(lambda: shown_popup(d, window), 0.3)
+        if popup:
+            return popup
+    return None
 
 
 def language_menu(exe, name, env):
-    """Starts the program, opens its Language menu from the keyboard and
-    returns the menu's size and pixels; closes the program again."""
+    """Starts the program, opens its Language menu and returns the menu's
+    size and pixels; closes the program again."""
     prog = subprocess.Popen([exe], env=env, stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         d = wait_for(lambda: connect(name), 10)
@@ -100,14 +113,7 @@ def language_menu(exe, name, env):
         if not window:
             raise RuntimeError("no window titled %s - program status %s" % (TITLE, prog.poll()))
         time.sleep(0.5)
-        window.set_input_focus(X.RevertToParent, X.CurrentTime)
-        d.sync()
-        time.sleep(0.3)
-        # Alt alone takes the keyboard to the menu bar's first menu; Left
-        # goes round to the last, "Language"; Down opens it.
-        for key in ("Alt_L", "Left", "Down"):
-            press(d, key)
-        popup = wait_for(lambda: shown_popup(d, window), 5)
+        popup = open_last_menu(d, window)
         if not popup:
             raise RuntimeError("the Language menu did not open")
         # Drawn once it has settled: two pictures in a row agree.
