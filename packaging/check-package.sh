@@ -28,9 +28,9 @@ check() { # <what> <command...>
     local what=$1
     shift
     if "$@" >"$work/why" 2>&1; then
-        table+=("$(printf '  %-66s ok' "$what")")
+        table+=("$(printf '  %-70s ok' "$what")")
     else
-        table+=("$(printf '  %-66s FAIL' "$what")")
+        table+=("$(printf '  %-70s FAIL' "$what")")
         while read -r line; do table+=("      $line"); done <"$work/why"
         failed=1
     fi
@@ -40,8 +40,10 @@ check() { # <what> <command...>
 names() {
     dpkg-deb --field "$deb" "$1" | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//' | sed '/^$/d'
 }
+# The greps below read all their input: with pipefail, one that stops at the
+# first match would fail the pipeline on the writer's broken pipe.
 has_relation() { # <field> <extended regex for one alternative list>
-    dpkg-deb --field "$deb" "$1" | tr ',' '\n' | sed 's/^ *//; s/ *$//' | grep -Eqx "$2"
+    dpkg-deb --field "$deb" "$1" | tr ',' '\n' | sed 's/^ *//; s/ *$//' | grep -Ex "$2" >/dev/null
 }
 no_test_packages() {
     local found
@@ -57,9 +59,9 @@ same_second_package() {
     (cd "$builddir" && SOURCE_DATE_EPOCH=$epoch cpack -G DEB -B "$work/again" >/dev/null)
     cmp "$deb" "$work/again/$(basename "$deb")"
 }
-bind_now() { readelf -d "$1" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW'; }
-stack_protector() { readelf --dyn-syms -W "$1" | grep -q ' __stack_chk_fail'; }
-fortified() { readelf --dyn-syms -W "$1" | grep -Eq ' __[a-z_]+_chk(@|$)'; }
+bind_now() { readelf -d "$1" | grep -E '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' >/dev/null; }
+stack_protector() { readelf --dyn-syms -W "$1" | grep ' __stack_chk_fail' >/dev/null; }
+fortified() { readelf --dyn-syms -W "$1" | grep -E ' __[a-z_]+_chk(@|$)' >/dev/null; }
 # Neither the sources' nor the build's folder, in 8-bit or in UTF-16 strings
 # (the form of Qt's string literals).
 no_build_path() {
