@@ -18,8 +18,9 @@ class QObject;
 // that hangs or vanishes can neither block the GUI nor hold up or crash the
 // exit. A helper that dies, stops answering, or found no output is replaced
 // at the next signal; while there is no output, a fresh helper also looks for
-// one after firstRetry, then after twice that each time up to longestRetry,
-// which is how sound comes back by itself once a device or server appears.
+// one after firstRetry, then after twice that each time up to longestRetry
+// (starting one costs some 50 ms of processor time), which is how sound
+// comes back by itself once a device or server appears.
 class HelperSignalPlayer : public SoundPlayer {
 public:
     // Starts `helperProgram` at once, so that health() knows about the
