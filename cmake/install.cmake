@@ -45,6 +45,9 @@ foreach(pair "${VURODO_DATA}/vurodo.1|vurodo.1.gz" "${VURODO_PACKAGING}/changelo
 endforeach()
 add_custom_target(vurodo_data ALL DEPENDS ${VURODO_GENERATED})
 
+# The programs are installed without their debugging sections (some 30 MB),
+# as with "cmake --install --strip"; the build keeps them.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP ON)")
 install(TARGETS vurodo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The sound helper process; the program looks for it in bin/../libexec.
 install(TARGETS vurodo-sound RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/${VURODO_PACKAGE})
@@ -94,9 +97,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries follow from the binary; Qt's platform plugins are loaded at
-# run time, so no library dependency names them.
+# run time, so no library dependency names them. The windows are laid out for
+# Arial's widths: Liberation Sans has them, and the program takes it where
+# Arial is not installed. Japanese needs a font with its glyphs, Qt's own
+# dialogs their translations; the signals a sound server.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2 | fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-ipafont-gothic | fonts-noto-cjk, fonts-dejavu-core, qt6-translations-l10n, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pipewire-pulse | pulseaudio")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -2,7 +2,7 @@
 # Installs a build into an empty folder and compares what lands there with
 # the list of files the package is meant to hold; checks that the icons have
 # their sizes, that the metadata validates as installed and that the
-# installed program answers.
+# installed programs are stripped, hold no path of the build and answer.
 #   check-installed-files.sh <build folder> <expected list>
 set -eu
 build=$1
@@ -33,6 +33,22 @@ if command -v appstreamcli >/dev/null && ! appstreamcli validate-tree --no-net "
     echo "FAIL: the installed AppStream metadata does not validate"
     failed=1
 fi
+sources=$(cd "$(dirname "$0")/.." && pwd)
+builddir=$(cd "$build" && pwd)
+for exe in "$root/usr/bin/vurodo" "$root/usr/libexec/tavor-vurodo/vurodo-sound"; do
+    if ! file -b "$exe" | grep -q ", stripped"; then
+        echo "FAIL: $exe is installed with its debugging sections: $(file -b "$exe")"
+        failed=1
+    fi
+    # Nor a path of this machine that the program might run from later, in
+    # 8-bit or UTF-16 strings (the form of Qt's string literals).
+    for encoding in s l; do
+        if strings -a -e "$encoding" "$exe" | grep -F -e "$sources" -e "$builddir"; then
+            echo "FAIL: $exe holds a path of the build"
+            failed=1
+        fi
+    done
+done
 if [ ! -x "$root/usr/bin/vurodo" ] || [ "$("$root/usr/bin/vurodo" --version)" != "$("$build/vurodo" --version)" ]; then
     echo "FAIL: the installed program does not answer like the built one"
     failed=1

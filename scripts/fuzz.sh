@@ -3,7 +3,7 @@
 #   scripts/fuzz.sh [seconds per target, default 60]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh build test
 seconds=${1:-60}
 
 targets=()

@@ -4,7 +4,7 @@
 #   scripts/test.sh --sanitize  with AddressSanitizer and UBSan, in build-asan/
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh build run test
 
 dir=build
 opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVURODO_WERROR=ON)

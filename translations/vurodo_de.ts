@@ -120,6 +120,61 @@
         <translation>Die Auslosung wurde nicht geladen:
 </translation>
     </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Kategorie %1</translation>
+    </message>
+</context>
+<context>
+    <name>Draw</name>
+    <message>
+        <source>line %1: text after a closing quote</source>
+        <translation>Zeile %1: Text nach einem schließenden Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>Zeile %1: ein Feld in Anführungszeichen wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>line %1: not UTF-8 text (save the file as UTF-8)</source>
+        <translation>Zeile %1: kein UTF-8-Text (die Datei als UTF-8 speichern)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>line 1: the header row needs six columns: bout, category, aka name, aka club, ao name, ao club</source>
+        <translation>Zeile 1: die Kopfzeile braucht sechs Spalten: Begegnung, Kategorie, Name aka, Verein aka, Name ao, Verein ao</translation>
+    </message>
+    <message>
+        <source>%1 columns, six are needed</source>
+        <translation>%1 Spalten, sechs sind nötig</translation>
+    </message>
+    <message>
+        <source>%1 columns, six are needed (a name with a comma needs double quotes)</source>
+        <translation>%1 Spalten, sechs sind nötig (ein Name mit Komma braucht doppelte Anführungszeichen)</translation>
+    </message>
+    <message>
+        <source>no Aka name</source>
+        <translation>kein Name für Aka</translation>
+    </message>
+    <message>
+        <source>no Ao name</source>
+        <translation>kein Name für Ao</translation>
+    </message>
+    <message>
+        <source>and %1 more rows with errors</source>
+        <translation>und %1 weitere Zeilen mit Fehlern</translation>
+    </message>
+    <message>
+        <source>the file holds no bouts below its header row</source>
+        <translation>die Datei enthält unter der Kopfzeile keine Begegnungen</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -225,6 +280,10 @@
             <numerusform>Protokoll: %n Einträge nicht nach %1 geschrieben</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Results written to %1 and %2 (matches: %3)</source>
+        <translation>Ergebnisse in %1 und %2 geschrieben (Kämpfe: %3)</translation>
+    </message>
 </context>
 <context>
     <name>JournalControls</name>
@@ -278,10 +337,136 @@
     </message>
 </context>
 <context>
+    <name>JournalWriter</name>
+    <message>
+        <source>cannot create %1</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>LiveView</name>
     <message>
         <source>Live view in a browser</source>
         <translation>Live-Ansicht im Browser</translation>
+    </message>
+</context>
+<context>
+    <name>MatchAction</name>
+    <message>
+        <source>%1 penalty cleared</source>
+        <translation>%1 Strafe entfernt</translation>
+    </message>
+    <message>
+        <source>%1 penalty</source>
+        <translation>%1 Strafe</translation>
+    </message>
+    <message>
+        <source>%1 penalty %2, category %3 cleared</source>
+        <translation>%1 Strafe %2, Kategorie %3 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 penalty %2, category %3</source>
+        <translation>%1 Strafe %2, Kategorie %3</translation>
+    </message>
+    <message>
+        <source>%1 Senshu cleared</source>
+        <translation>%1 Senshu entzogen</translation>
+    </message>
+    <message>
+        <source>Clock started</source>
+        <translation>Uhr gestartet</translation>
+    </message>
+    <message>
+        <source>Clock stopped</source>
+        <translation>Uhr gestoppt</translation>
+    </message>
+    <message>
+        <source>Clock +1 s</source>
+        <translation>Uhr +1 s</translation>
+    </message>
+    <message>
+        <source>Clock -1 s</source>
+        <translation>Uhr -1 s</translation>
+    </message>
+    <message>
+        <source>Clock at 0:15</source>
+        <translation>Uhr bei 0:15</translation>
+    </message>
+    <message>
+        <source>Time up</source>
+        <translation>Zeit abgelaufen</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>Zeit zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset match</source>
+        <translation>Neuer Kampf</translation>
+    </message>
+    <message>
+        <source>Extra time</source>
+        <translation>Verlängerung</translation>
+    </message>
+    <message>
+        <source>60 seconds</source>
+        <translation>60 Sekunden</translation>
+    </message>
+    <message>
+        <source>KO timer started</source>
+        <translation>KO-Uhr gestartet</translation>
+    </message>
+    <message>
+        <source>KO timer stopped</source>
+        <translation>KO-Uhr gestoppt</translation>
+    </message>
+    <message>
+        <source>KO time out</source>
+        <translation>KO-Zeit abgelaufen</translation>
+    </message>
+    <message>
+        <source>Scoreboard opened</source>
+        <translation>Anzeige geöffnet</translation>
+    </message>
+    <message>
+        <source>Scoreboard closed</source>
+        <translation>Anzeige geschlossen</translation>
+    </message>
+    <message>
+        <source>Field number set</source>
+        <translation>Mattennummer gesetzt</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Einstellungen gesichert</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>End signal</source>
+        <translation>Endsignal</translation>
+    </message>
+    <message>
+        <source>Warning signal</source>
+        <translation>Warnsignal</translation>
+    </message>
+    <message>
+        <source>Names set</source>
+        <translation>Namen gesetzt</translation>
+    </message>
+    <message>
+        <source>Bout %1 of the draw</source>
+        <translation>Begegnung %1 der Auslosung</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Nächste Begegnung</translation>
     </message>
 </context>
 <context>
@@ -332,6 +517,10 @@
     <message>
         <source>Tavor Vurodo is provided as is, without warranty of any kind, express or implied. The makers accept no liability for any loss or damage arising from its use. The table official remains responsible for the score and the time of every match.</source>
         <translation>Tavor Vurodo wird ohne Gewähr bereitgestellt, ohne ausdrückliche oder stillschweigende Garantie jeglicher Art. Die Hersteller haften nicht für Verluste oder Schäden aus seiner Nutzung. Der Kampfrichter am Tisch bleibt für den Punktestand und die Zeit jedes Kampfes verantwortlich.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Freie Software unter der GNU GPL, Version 3 oder später</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1112,14 @@
     <message>
         <source>Smaller</source>
         <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>%1 or S</source>
+        <translation>%1 oder S</translation>
+    </message>
+    <message>
+        <source>%1, key %2</source>
+        <translation>%1, Taste %2</translation>
     </message>
 </context>
 <context>

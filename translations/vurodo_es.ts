@@ -120,6 +120,61 @@
         <translation>El sorteo no se cargó:
 </translation>
     </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Categoría %1</translation>
+    </message>
+</context>
+<context>
+    <name>Draw</name>
+    <message>
+        <source>line %1: text after a closing quote</source>
+        <translation>línea %1: texto tras unas comillas de cierre</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>línea %1: un campo entre comillas no se cierra</translation>
+    </message>
+    <message>
+        <source>line %1: not UTF-8 text (save the file as UTF-8)</source>
+        <translation>línea %1: el texto no es UTF-8 (guarde el archivo como UTF-8)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>line 1: the header row needs six columns: bout, category, aka name, aka club, ao name, ao club</source>
+        <translation>línea 1: la fila de cabecera necesita seis columnas: encuentro, categoría, nombre aka, club aka, nombre ao, club ao</translation>
+    </message>
+    <message>
+        <source>%1 columns, six are needed</source>
+        <translation>%1 columnas, se necesitan seis</translation>
+    </message>
+    <message>
+        <source>%1 columns, six are needed (a name with a comma needs double quotes)</source>
+        <translation>%1 columnas, se necesitan seis (un nombre con una coma necesita comillas dobles)</translation>
+    </message>
+    <message>
+        <source>no Aka name</source>
+        <translation>falta el nombre de Aka</translation>
+    </message>
+    <message>
+        <source>no Ao name</source>
+        <translation>falta el nombre de Ao</translation>
+    </message>
+    <message>
+        <source>and %1 more rows with errors</source>
+        <translation>y %1 filas más con errores</translation>
+    </message>
+    <message>
+        <source>the file holds no bouts below its header row</source>
+        <translation>el archivo no contiene encuentros bajo su fila de cabecera</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -225,6 +280,10 @@
             <numerusform>Registro: %n registros no escritos en %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Results written to %1 and %2 (matches: %3)</source>
+        <translation>Resultados escritos en %1 y %2 (combates: %3)</translation>
+    </message>
 </context>
 <context>
     <name>JournalControls</name>
@@ -278,10 +337,136 @@
     </message>
 </context>
 <context>
+    <name>JournalWriter</name>
+    <message>
+        <source>cannot create %1</source>
+        <translation>no se puede crear %1</translation>
+    </message>
+</context>
+<context>
     <name>LiveView</name>
     <message>
         <source>Live view in a browser</source>
         <translation>Vista en directo en un navegador</translation>
+    </message>
+</context>
+<context>
+    <name>MatchAction</name>
+    <message>
+        <source>%1 penalty cleared</source>
+        <translation>%1 penalización retirada</translation>
+    </message>
+    <message>
+        <source>%1 penalty</source>
+        <translation>%1 penalización</translation>
+    </message>
+    <message>
+        <source>%1 penalty %2, category %3 cleared</source>
+        <translation>%1 penalización %2, categoría %3 retirada</translation>
+    </message>
+    <message>
+        <source>%1 penalty %2, category %3</source>
+        <translation>%1 penalización %2, categoría %3</translation>
+    </message>
+    <message>
+        <source>%1 Senshu cleared</source>
+        <translation>%1 Senshu retirado</translation>
+    </message>
+    <message>
+        <source>Clock started</source>
+        <translation>Reloj iniciado</translation>
+    </message>
+    <message>
+        <source>Clock stopped</source>
+        <translation>Reloj detenido</translation>
+    </message>
+    <message>
+        <source>Clock +1 s</source>
+        <translation>Reloj +1 s</translation>
+    </message>
+    <message>
+        <source>Clock -1 s</source>
+        <translation>Reloj -1 s</translation>
+    </message>
+    <message>
+        <source>Clock at 0:15</source>
+        <translation>Reloj en 0:15</translation>
+    </message>
+    <message>
+        <source>Time up</source>
+        <translation>Tiempo cumplido</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>Reiniciar tiempo</translation>
+    </message>
+    <message>
+        <source>Reset match</source>
+        <translation>Nuevo combate</translation>
+    </message>
+    <message>
+        <source>Extra time</source>
+        <translation>Tiempo extra</translation>
+    </message>
+    <message>
+        <source>60 seconds</source>
+        <translation>60 segundos</translation>
+    </message>
+    <message>
+        <source>KO timer started</source>
+        <translation>Reloj KO iniciado</translation>
+    </message>
+    <message>
+        <source>KO timer stopped</source>
+        <translation>Reloj KO detenido</translation>
+    </message>
+    <message>
+        <source>KO time out</source>
+        <translation>Tiempo KO cumplido</translation>
+    </message>
+    <message>
+        <source>Scoreboard opened</source>
+        <translation>Marcador abierto</translation>
+    </message>
+    <message>
+        <source>Scoreboard closed</source>
+        <translation>Marcador cerrado</translation>
+    </message>
+    <message>
+        <source>Field number set</source>
+        <translation>Número de área fijado</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Ajustes guardados</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>End signal</source>
+        <translation>Señal final</translation>
+    </message>
+    <message>
+        <source>Warning signal</source>
+        <translation>Señal de aviso</translation>
+    </message>
+    <message>
+        <source>Names set</source>
+        <translation>Nombres fijados</translation>
+    </message>
+    <message>
+        <source>Bout %1 of the draw</source>
+        <translation>Encuentro %1 del sorteo</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Siguiente encuentro</translation>
     </message>
 </context>
 <context>
@@ -332,6 +517,10 @@
     <message>
         <source>Tavor Vurodo is provided as is, without warranty of any kind, express or implied. The makers accept no liability for any loss or damage arising from its use. The table official remains responsible for the score and the time of every match.</source>
         <translation>Tavor Vurodo se ofrece tal cual, sin garantía de ningún tipo, expresa o implícita. Los autores no aceptan responsabilidad alguna por pérdidas o daños derivados de su uso. El oficial de mesa sigue siendo responsable de la puntuación y del tiempo de cada combate.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Software libre bajo la GNU GPL, versión 3 o posterior</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1112,14 @@
     <message>
         <source>Smaller</source>
         <translation>Más pequeño</translation>
+    </message>
+    <message>
+        <source>%1 or S</source>
+        <translation>%1 o S</translation>
+    </message>
+    <message>
+        <source>%1, key %2</source>
+        <translation>%1, tecla %2</translation>
     </message>
 </context>
 <context>

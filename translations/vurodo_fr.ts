@@ -120,6 +120,61 @@
         <translation>Le tirage n&apos;a pas été chargé :
 </translation>
     </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Catégorie %1</translation>
+    </message>
+</context>
+<context>
+    <name>Draw</name>
+    <message>
+        <source>line %1: text after a closing quote</source>
+        <translation>ligne %1 : texte après un guillemet fermant</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>ligne %1 : un champ entre guillemets n&apos;est pas fermé</translation>
+    </message>
+    <message>
+        <source>line %1: not UTF-8 text (save the file as UTF-8)</source>
+        <translation>ligne %1 : texte non UTF-8 (enregistrez le fichier en UTF-8)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>line 1: the header row needs six columns: bout, category, aka name, aka club, ao name, ao club</source>
+        <translation>ligne 1 : la ligne d&apos;en-tête doit avoir six colonnes : rencontre, catégorie, nom aka, club aka, nom ao, club ao</translation>
+    </message>
+    <message>
+        <source>%1 columns, six are needed</source>
+        <translation>%1 colonnes, il en faut six</translation>
+    </message>
+    <message>
+        <source>%1 columns, six are needed (a name with a comma needs double quotes)</source>
+        <translation>%1 colonnes, il en faut six (un nom avec une virgule se met entre guillemets doubles)</translation>
+    </message>
+    <message>
+        <source>no Aka name</source>
+        <translation>pas de nom pour Aka</translation>
+    </message>
+    <message>
+        <source>no Ao name</source>
+        <translation>pas de nom pour Ao</translation>
+    </message>
+    <message>
+        <source>and %1 more rows with errors</source>
+        <translation>et %1 autres lignes avec des erreurs</translation>
+    </message>
+    <message>
+        <source>the file holds no bouts below its header row</source>
+        <translation>le fichier ne contient aucune rencontre sous sa ligne d&apos;en-tête</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -225,6 +280,10 @@
             <numerusform>Journal : %n enregistrements non écrits dans %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Results written to %1 and %2 (matches: %3)</source>
+        <translation>Résultats écrits dans %1 et %2 (combats : %3)</translation>
+    </message>
 </context>
 <context>
     <name>JournalControls</name>
@@ -278,10 +337,136 @@
     </message>
 </context>
 <context>
+    <name>JournalWriter</name>
+    <message>
+        <source>cannot create %1</source>
+        <translation>impossible de créer %1</translation>
+    </message>
+</context>
+<context>
     <name>LiveView</name>
     <message>
         <source>Live view in a browser</source>
         <translation>Vue en direct dans un navigateur</translation>
+    </message>
+</context>
+<context>
+    <name>MatchAction</name>
+    <message>
+        <source>%1 penalty cleared</source>
+        <translation>%1 pénalité retirée</translation>
+    </message>
+    <message>
+        <source>%1 penalty</source>
+        <translation>%1 pénalité</translation>
+    </message>
+    <message>
+        <source>%1 penalty %2, category %3 cleared</source>
+        <translation>%1 pénalité %2, catégorie %3 retirée</translation>
+    </message>
+    <message>
+        <source>%1 penalty %2, category %3</source>
+        <translation>%1 pénalité %2, catégorie %3</translation>
+    </message>
+    <message>
+        <source>%1 Senshu cleared</source>
+        <translation>%1 Senshu retiré</translation>
+    </message>
+    <message>
+        <source>Clock started</source>
+        <translation>Chrono démarré</translation>
+    </message>
+    <message>
+        <source>Clock stopped</source>
+        <translation>Chrono arrêté</translation>
+    </message>
+    <message>
+        <source>Clock +1 s</source>
+        <translation>Chrono +1 s</translation>
+    </message>
+    <message>
+        <source>Clock -1 s</source>
+        <translation>Chrono -1 s</translation>
+    </message>
+    <message>
+        <source>Clock at 0:15</source>
+        <translation>Chrono à 0:15</translation>
+    </message>
+    <message>
+        <source>Time up</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>Remettre le temps</translation>
+    </message>
+    <message>
+        <source>Reset match</source>
+        <translation>Nouveau combat</translation>
+    </message>
+    <message>
+        <source>Extra time</source>
+        <translation>Prolongation</translation>
+    </message>
+    <message>
+        <source>60 seconds</source>
+        <translation>60 secondes</translation>
+    </message>
+    <message>
+        <source>KO timer started</source>
+        <translation>Chrono KO démarré</translation>
+    </message>
+    <message>
+        <source>KO timer stopped</source>
+        <translation>Chrono KO arrêté</translation>
+    </message>
+    <message>
+        <source>KO time out</source>
+        <translation>Temps KO écoulé</translation>
+    </message>
+    <message>
+        <source>Scoreboard opened</source>
+        <translation>Tableau ouvert</translation>
+    </message>
+    <message>
+        <source>Scoreboard closed</source>
+        <translation>Tableau fermé</translation>
+    </message>
+    <message>
+        <source>Field number set</source>
+        <translation>Numéro d&apos;aire fixé</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Réglages enregistrés</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>End signal</source>
+        <translation>Signal de fin</translation>
+    </message>
+    <message>
+        <source>Warning signal</source>
+        <translation>Signal d&apos;alerte</translation>
+    </message>
+    <message>
+        <source>Names set</source>
+        <translation>Noms saisis</translation>
+    </message>
+    <message>
+        <source>Bout %1 of the draw</source>
+        <translation>Rencontre %1 du tirage</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Rencontre suivante</translation>
     </message>
 </context>
 <context>
@@ -332,6 +517,10 @@
     <message>
         <source>Tavor Vurodo is provided as is, without warranty of any kind, express or implied. The makers accept no liability for any loss or damage arising from its use. The table official remains responsible for the score and the time of every match.</source>
         <translation>Tavor Vurodo est fourni tel quel, sans garantie d&apos;aucune sorte, expresse ou implicite. Les auteurs déclinent toute responsabilité pour toute perte ou tout dommage résultant de son utilisation. L&apos;officiel de table reste responsable du score et du temps de chaque combat.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Logiciel libre sous GNU GPL, version 3 ou ultérieure</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1112,14 @@
     <message>
         <source>Smaller</source>
         <translation>Plus petit</translation>
+    </message>
+    <message>
+        <source>%1 or S</source>
+        <translation>%1 ou S</translation>
+    </message>
+    <message>
+        <source>%1, key %2</source>
+        <translation>%1, touche %2</translation>
     </message>
 </context>
 <context>

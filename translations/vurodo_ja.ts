@@ -120,6 +120,61 @@
         <translation>組み合わせは読み込まれませんでした:
 </translation>
     </message>
+    <message>
+        <source>Category %1</source>
+        <translation>カテゴリー %1</translation>
+    </message>
+</context>
+<context>
+    <name>Draw</name>
+    <message>
+        <source>line %1: text after a closing quote</source>
+        <translation>%1 行目: 閉じ引用符の後に文字があります</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>%1 行目: 引用符で囲んだ欄が閉じていません</translation>
+    </message>
+    <message>
+        <source>line %1: not UTF-8 text (save the file as UTF-8)</source>
+        <translation>%1 行目: UTF-8 の文字ではありません (ファイルを UTF-8 で保存してください)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>line 1: the header row needs six columns: bout, category, aka name, aka club, ao name, ao club</source>
+        <translation>1 行目: 見出し行には 6 列が必要です: 対戦、カテゴリー、aka 氏名、aka 所属、ao 氏名、ao 所属</translation>
+    </message>
+    <message>
+        <source>%1 columns, six are needed</source>
+        <translation>%1 列です。6 列が必要です</translation>
+    </message>
+    <message>
+        <source>%1 columns, six are needed (a name with a comma needs double quotes)</source>
+        <translation>%1 列です。6 列が必要です (カンマを含む名前は二重引用符で囲んでください)</translation>
+    </message>
+    <message>
+        <source>no Aka name</source>
+        <translation>Aka の氏名がありません</translation>
+    </message>
+    <message>
+        <source>no Ao name</source>
+        <translation>Ao の氏名がありません</translation>
+    </message>
+    <message>
+        <source>and %1 more rows with errors</source>
+        <translation>ほかに %1 行にエラーがあります</translation>
+    </message>
+    <message>
+        <source>the file holds no bouts below its header row</source>
+        <translation>見出し行の下に対戦がありません</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -223,6 +278,10 @@
             <numerusform>記録: %n 件が %1 に書き込まれませんでした</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Results written to %1 and %2 (matches: %3)</source>
+        <translation>結果を %1 と %2 に書き出しました (試合数: %3)</translation>
+    </message>
 </context>
 <context>
     <name>JournalControls</name>
@@ -276,10 +335,136 @@
     </message>
 </context>
 <context>
+    <name>JournalWriter</name>
+    <message>
+        <source>cannot create %1</source>
+        <translation>%1 を作成できません</translation>
+    </message>
+</context>
+<context>
     <name>LiveView</name>
     <message>
         <source>Live view in a browser</source>
         <translation>ブラウザでライブ表示</translation>
+    </message>
+</context>
+<context>
+    <name>MatchAction</name>
+    <message>
+        <source>%1 penalty cleared</source>
+        <translation>%1 反則を取り消し</translation>
+    </message>
+    <message>
+        <source>%1 penalty</source>
+        <translation>%1 反則</translation>
+    </message>
+    <message>
+        <source>%1 penalty %2, category %3 cleared</source>
+        <translation>%1 反則 %2、カテゴリー %3 を取り消し</translation>
+    </message>
+    <message>
+        <source>%1 penalty %2, category %3</source>
+        <translation>%1 反則 %2、カテゴリー %3</translation>
+    </message>
+    <message>
+        <source>%1 Senshu cleared</source>
+        <translation>%1 Senshu を取り消し</translation>
+    </message>
+    <message>
+        <source>Clock started</source>
+        <translation>時計を開始</translation>
+    </message>
+    <message>
+        <source>Clock stopped</source>
+        <translation>時計を停止</translation>
+    </message>
+    <message>
+        <source>Clock +1 s</source>
+        <translation>時計 +1 秒</translation>
+    </message>
+    <message>
+        <source>Clock -1 s</source>
+        <translation>時計 -1 秒</translation>
+    </message>
+    <message>
+        <source>Clock at 0:15</source>
+        <translation>時計 0:15</translation>
+    </message>
+    <message>
+        <source>Time up</source>
+        <translation>時間切れ</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>時間リセット</translation>
+    </message>
+    <message>
+        <source>Reset match</source>
+        <translation>試合リセット</translation>
+    </message>
+    <message>
+        <source>Extra time</source>
+        <translation>延長</translation>
+    </message>
+    <message>
+        <source>60 seconds</source>
+        <translation>60 秒</translation>
+    </message>
+    <message>
+        <source>KO timer started</source>
+        <translation>KO タイマーを開始</translation>
+    </message>
+    <message>
+        <source>KO timer stopped</source>
+        <translation>KO タイマーを停止</translation>
+    </message>
+    <message>
+        <source>KO time out</source>
+        <translation>KO 時間切れ</translation>
+    </message>
+    <message>
+        <source>Scoreboard opened</source>
+        <translation>スコアボードを表示</translation>
+    </message>
+    <message>
+        <source>Scoreboard closed</source>
+        <translation>スコアボードを閉じる</translation>
+    </message>
+    <message>
+        <source>Field number set</source>
+        <translation>コート番号を設定</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>設定を保存</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>End signal</source>
+        <translation>終了合図</translation>
+    </message>
+    <message>
+        <source>Warning signal</source>
+        <translation>警告合図</translation>
+    </message>
+    <message>
+        <source>Names set</source>
+        <translation>氏名を設定</translation>
+    </message>
+    <message>
+        <source>Bout %1 of the draw</source>
+        <translation>組み合わせの対戦 %1</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>次の対戦</translation>
     </message>
 </context>
 <context>
@@ -330,6 +515,10 @@
     <message>
         <source>Tavor Vurodo is provided as is, without warranty of any kind, express or implied. The makers accept no liability for any loss or damage arising from its use. The table official remains responsible for the score and the time of every match.</source>
         <translation>Tavor Vurodo は現状のまま提供され、明示・黙示を問わず一切の保証はありません。作者は本ソフトの使用により生じたいかなる損失・損害にも責任を負いません。各試合の得点と時間の責任は記録係にあります。</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>GNU GPL バージョン 3 以降のフリーソフトウェア</translation>
     </message>
 </context>
 <context>
@@ -921,6 +1110,14 @@
     <message>
         <source>Smaller</source>
         <translation>縮小</translation>
+    </message>
+    <message>
+        <source>%1 or S</source>
+        <translation>%1 または S</translation>
+    </message>
+    <message>
+        <source>%1, key %2</source>
+        <translation>%1、キー %2</translation>
     </message>
 </context>
 <context>

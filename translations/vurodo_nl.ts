@@ -120,6 +120,61 @@
         <translation>De loting is niet geladen:
 </translation>
     </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Categorie %1</translation>
+    </message>
+</context>
+<context>
+    <name>Draw</name>
+    <message>
+        <source>line %1: text after a closing quote</source>
+        <translation>regel %1: tekst na een sluitend aanhalingsteken</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>regel %1: een veld tussen aanhalingstekens wordt niet gesloten</translation>
+    </message>
+    <message>
+        <source>line %1: not UTF-8 text (save the file as UTF-8)</source>
+        <translation>regel %1: geen UTF-8-tekst (sla het bestand op als UTF-8)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <source>line 1: the header row needs six columns: bout, category, aka name, aka club, ao name, ao club</source>
+        <translation>regel 1: de kopregel heeft zes kolommen nodig: partij, categorie, naam aka, club aka, naam ao, club ao</translation>
+    </message>
+    <message>
+        <source>%1 columns, six are needed</source>
+        <translation>%1 kolommen, er zijn er zes nodig</translation>
+    </message>
+    <message>
+        <source>%1 columns, six are needed (a name with a comma needs double quotes)</source>
+        <translation>%1 kolommen, er zijn er zes nodig (een naam met een komma moet tussen dubbele aanhalingstekens)</translation>
+    </message>
+    <message>
+        <source>no Aka name</source>
+        <translation>geen naam voor Aka</translation>
+    </message>
+    <message>
+        <source>no Ao name</source>
+        <translation>geen naam voor Ao</translation>
+    </message>
+    <message>
+        <source>and %1 more rows with errors</source>
+        <translation>en nog %1 regels met fouten</translation>
+    </message>
+    <message>
+        <source>the file holds no bouts below its header row</source>
+        <translation>het bestand bevat geen partijen onder de kopregel</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -225,6 +280,10 @@
             <numerusform>Logboek: %n records niet geschreven naar %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Results written to %1 and %2 (matches: %3)</source>
+        <translation>Resultaten geschreven naar %1 en %2 (wedstrijden: %3)</translation>
+    </message>
 </context>
 <context>
     <name>JournalControls</name>
@@ -278,10 +337,136 @@
     </message>
 </context>
 <context>
+    <name>JournalWriter</name>
+    <message>
+        <source>cannot create %1</source>
+        <translation>kan %1 niet aanmaken</translation>
+    </message>
+</context>
+<context>
     <name>LiveView</name>
     <message>
         <source>Live view in a browser</source>
         <translation>Live weergave in een browser</translation>
+    </message>
+</context>
+<context>
+    <name>MatchAction</name>
+    <message>
+        <source>%1 penalty cleared</source>
+        <translation>%1 straf gewist</translation>
+    </message>
+    <message>
+        <source>%1 penalty</source>
+        <translation>%1 straf</translation>
+    </message>
+    <message>
+        <source>%1 penalty %2, category %3 cleared</source>
+        <translation>%1 straf %2, categorie %3 gewist</translation>
+    </message>
+    <message>
+        <source>%1 penalty %2, category %3</source>
+        <translation>%1 straf %2, categorie %3</translation>
+    </message>
+    <message>
+        <source>%1 Senshu cleared</source>
+        <translation>%1 Senshu ingetrokken</translation>
+    </message>
+    <message>
+        <source>Clock started</source>
+        <translation>Klok gestart</translation>
+    </message>
+    <message>
+        <source>Clock stopped</source>
+        <translation>Klok gestopt</translation>
+    </message>
+    <message>
+        <source>Clock +1 s</source>
+        <translation>Klok +1 s</translation>
+    </message>
+    <message>
+        <source>Clock -1 s</source>
+        <translation>Klok -1 s</translation>
+    </message>
+    <message>
+        <source>Clock at 0:15</source>
+        <translation>Klok op 0:15</translation>
+    </message>
+    <message>
+        <source>Time up</source>
+        <translation>Tijd om</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>Tijd resetten</translation>
+    </message>
+    <message>
+        <source>Reset match</source>
+        <translation>Nieuwe wedstrijd</translation>
+    </message>
+    <message>
+        <source>Extra time</source>
+        <translation>Extra tijd</translation>
+    </message>
+    <message>
+        <source>60 seconds</source>
+        <translation>60 seconden</translation>
+    </message>
+    <message>
+        <source>KO timer started</source>
+        <translation>KO-klok gestart</translation>
+    </message>
+    <message>
+        <source>KO timer stopped</source>
+        <translation>KO-klok gestopt</translation>
+    </message>
+    <message>
+        <source>KO time out</source>
+        <translation>KO-tijd om</translation>
+    </message>
+    <message>
+        <source>Scoreboard opened</source>
+        <translation>Scorebord geopend</translation>
+    </message>
+    <message>
+        <source>Scoreboard closed</source>
+        <translation>Scorebord gesloten</translation>
+    </message>
+    <message>
+        <source>Field number set</source>
+        <translation>Matnummer gezet</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Instellingen opgeslagen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>End signal</source>
+        <translation>Eindsignaal</translation>
+    </message>
+    <message>
+        <source>Warning signal</source>
+        <translation>Waarschuwingssignaal</translation>
+    </message>
+    <message>
+        <source>Names set</source>
+        <translation>Namen ingevuld</translation>
+    </message>
+    <message>
+        <source>Bout %1 of the draw</source>
+        <translation>Partij %1 van de loting</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Volgende partij</translation>
     </message>
 </context>
 <context>
@@ -332,6 +517,10 @@
     <message>
         <source>Tavor Vurodo is provided as is, without warranty of any kind, express or implied. The makers accept no liability for any loss or damage arising from its use. The table official remains responsible for the score and the time of every match.</source>
         <translation>Tavor Vurodo wordt geleverd zoals het is, zonder enige garantie, uitdrukkelijk of stilzwijgend. De makers aanvaarden geen aansprakelijkheid voor verlies of schade door het gebruik ervan. De tafelofficial blijft verantwoordelijk voor de score en de tijd van elke wedstrijd.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later</source>
+        <translation>Vrije software onder de GNU GPL, versie 3 of later</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1112,14 @@
     <message>
         <source>Smaller</source>
         <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>%1 or S</source>
+        <translation>%1 of S</translation>
+    </message>
+    <message>
+        <source>%1, key %2</source>
+        <translation>%1, toets %2</translation>
     </message>
 </context>
 <context>

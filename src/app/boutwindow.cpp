@@ -153,7 +153,7 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
     connect(nextButton, &QPushButton::clicked, control_.nextBoutAction, &QAction::trigger);
     connect(addCategory, &QPushButton::clicked, this, [this] {
         QList<Category> list = control_.categoryList();
-        list.append({QStringLiteral("Category %1").arg(list.size() + 1), 90});
+        list.append({tr("Category %1").arg(list.size() + 1), 90});
         control_.setCategoryList(list);
         showCategories();
     });

@@ -221,9 +221,9 @@ void Vurodo::describeControls()
             continue;
         QString key = c.shortcutId.isEmpty() ? QString() : Shortcuts::keyText(shortcuts_->key(c.shortcutId));
         if (c.shortcutId == QLatin1String("clock.startStop"))
-            key = key.isEmpty() ? QStringLiteral("S") : key + QStringLiteral(" or S");
+            key = key.isEmpty() ? QStringLiteral("S") : tr("%1 or S").arg(key);
         c.control->setAccessibleName(c.name);
-        c.control->setAccessibleDescription(key.isEmpty() ? c.name : c.name + QStringLiteral(", key ") + key);
+        c.control->setAccessibleDescription(key.isEmpty() ? c.name : tr("%1, key %2").arg(c.name, key));
         c.control->setToolTip(key.isEmpty() ? c.name : c.name + QStringLiteral(" (") + key + u')');
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace language {
@@ -44,6 +45,16 @@ bool apply(QCoreApplication *app, const QString &code)
 {
     if (!translated().contains(code))
         return false;
+    // Qt's own texts (the file dialog, the buttons of standard dialogs, the
+    // context menu of a text field) in the same language, from Qt's
+    // translations where they are installed; else they stay English. The
+    // program's own, installed after, come first.
+    auto *qtTranslator = new QTranslator(app);
+    if (qtTranslator->load(QStringLiteral("qtbase_") + code,
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTranslator);
+    else
+        delete qtTranslator;
     auto *translator = new QTranslator(app);
     if (!translator->load(QStringLiteral("vurodo_") + code, translationsDir)) {
         delete translator;

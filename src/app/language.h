@@ -18,8 +18,9 @@ QStringList translated();
 QString chosen(const Preferences &preferences);
 // Remembers a choice; it counts from the next start.
 void choose(Preferences &preferences, const QString &code);
-// Installs the translation of code in app. False, with nothing installed,
-// for English or a language without a translation.
+// Installs the translation of code in app, and Qt's own for the same
+// language where it is installed. False, with nothing installed, for English
+// or a language without a translation.
 bool apply(QCoreApplication *app, const QString &code);
 
 } // namespace language

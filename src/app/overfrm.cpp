@@ -78,6 +78,16 @@ Overfrm::Overfrm(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWind
     Label8->setProperty("fontSize", static_cast<float>(fontPoints));
     design::place(Label8, 480, 4320, 6015, 1800);
 
+    // The program's licence, on a line of its own between the logo and the
+    // disclaimer, so that the design's texts stay as they are.
+    licenceLine = new QLabel(Frame1);
+    licenceLine->setObjectName(QStringLiteral("licenceLine"));
+    licenceLine->setText(licence());
+    licenceLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    licenceLine->setFont(design::arial(fontPoints, false));
+    licenceLine->setProperty("fontSize", static_cast<float>(fontPoints));
+    design::place(licenceLine, 480, 4020, 6015, 240);
+
     Image1 = new QLabel(Frame1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(logo());
@@ -110,6 +120,11 @@ QString Overfrm::disclaimer()
     return tr("Tavor Vurodo is provided as is, without warranty of any kind, express or implied. "
               "The makers accept no liability for any loss or damage arising from its use. "
               "The table official remains responsible for the score and the time of every match.");
+}
+
+QString Overfrm::licence()
+{
+    return tr("Free software under the GNU GPL, version 3 or later");
 }
 
 QPixmap Overfrm::logo()

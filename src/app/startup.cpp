@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -50,8 +51,10 @@ QString helpText()
                           "  -h, --help     show this help and end\n"
                           "  -v, --version  show the version and end\n"
                           "\n"
-                          "The settings are saved in kumite.tvr beside the program, or, when its folder\n"
-                          "cannot be written, in $XDG_CONFIG_HOME/tavor-vurodo (~/.config/tavor-vurodo).\n");
+                          "An installed copy keeps its settings (kumite.tvr, vurodo.ini) in\n"
+                          "$XDG_CONFIG_HOME/tavor-vurodo (~/.config/tavor-vurodo) and the match journal\n"
+                          "in $XDG_DATA_HOME/tavor-vurodo (~/.local/share/tavor-vurodo). A copy run from\n"
+                          "its build or unpacked folder saves kumite.tvr beside itself when it can.\n");
 }
 
 } // namespace
@@ -119,12 +122,19 @@ bool isSystemFolder(const QString &dir)
     return false;
 }
 
+bool isInstalledLayout(const QString &exeDir)
+{
+    return QFileInfo(QDir(exeDir).filePath(QStringLiteral("../libexec/tavor-vurodo/vurodo-sound"))).isFile();
+}
+
 QString settingsDirectoryFor(const QString &exeDir)
 {
     // A copy run from its build or unpacked folder keeps its settings beside
-    // it; an installed copy under a system prefix keeps them in the user's
-    // config folder, also when run by root, who could write beside it.
-    if (!isSystemFolder(exeDir) && ::access(QFile::encodeName(exeDir).constData(), W_OK) == 0)
+    // it; an installed copy, under a system prefix or any other (~/.local),
+    // keeps them in the user's config folder, also when run by root, who
+    // could write beside it.
+    if (!isSystemFolder(exeDir) && !isInstalledLayout(exeDir) &&
+        ::access(QFile::encodeName(exeDir).constData(), W_OK) == 0)
         return exeDir;
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                            QStringLiteral("/tavor-vurodo");

@@ -35,14 +35,17 @@ std::optional<QString> displayProblem();
 // The signal player of this machine.
 std::unique_ptr<SoundPlayer> makeSoundPlayer();
 // The folder that holds the settings file: the folder of the executable, or,
-// when that cannot be written or the copy is installed under a system
-// prefix, the user's configuration folder.
+// when that cannot be written or the copy is installed (under a system
+// prefix or in an installed layout), the user's configuration folder.
 QString settingsDirectory();
 // The same for an executable in exeDir.
 QString settingsDirectoryFor(const QString &exeDir);
 // Whether a folder lies under a system prefix (/usr, /opt, /bin, /sbin),
 // where an installed copy of the program stands.
 bool isSystemFolder(const QString &dir);
+// Whether a program in exeDir stands in an installed layout, under any
+// prefix: its sound helper in ../libexec/tavor-vurodo.
+bool isInstalledLayout(const QString &exeDir);
 // The settings file read at start-up: the one in saveDir, where "Save"
 // writes, when there is one, else the one in fallbackDir (beside the
 // program), so that a file put there for everyone counts until the operator

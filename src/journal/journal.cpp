@@ -8,6 +8,7 @@
 #include "journal/results.h"
 #include "match/statelimits.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -375,9 +376,9 @@ void Journal::exportResults(const QDate &day, const QString &csvPath, const QStr
             problem = writeFile(jsonPath, resultsJson(results));
         const bool ok = problem.isEmpty();
         const QString message =
-            ok ? QStringLiteral("%1 matches written to %2 and %3")
-                     .arg(results.size())
-                     .arg(QDir::toNativeSeparators(csvPath), QDir::toNativeSeparators(jsonPath))
+            ok ? QCoreApplication::translate("Journal", "Results written to %1 and %2 (matches: %3)")
+                     .arg(QDir::toNativeSeparators(csvPath), QDir::toNativeSeparators(jsonPath),
+                          QString::number(results.size()))
                : problem;
         // Runs only while the journal is there.
         return [this, ok, message] {

@@ -1,5 +1,6 @@
 #include "match/draw.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <cerrno>
@@ -43,7 +44,9 @@ const QString cancelledText = QStringLiteral("reading was cancelled");
 
 QString tooManyRows(int line)
 {
-    return QStringLiteral("line %1: a draw holds at most %2 bouts").arg(line).arg(draw::maxRows);
+    return QCoreApplication::translate("Draw", "line %1: a draw holds at most %2 bouts")
+        .arg(line)
+        .arg(draw::maxRows);
 }
 
 Splitter split(const QString &text, QChar separator, const std::atomic<bool> *cancelled)
@@ -130,7 +133,8 @@ Splitter split(const QString &text, QChar separator, const std::atomic<bool> *ca
             record.line = line;
         } else if (fieldQuoted) {
             if (!c.isSpace()) {
-                out.error = QStringLiteral("line %1: text after a closing quote").arg(line);
+                out.error =
+                    QCoreApplication::translate("Draw", "line %1: text after a closing quote").arg(line);
                 return out;
             }
         } else {
@@ -139,7 +143,8 @@ Splitter split(const QString &text, QChar separator, const std::atomic<bool> *ca
         }
     }
     if (quoted) {
-        out.error = QStringLiteral("line %1: a quoted field is not closed").arg(record.line);
+        out.error =
+            QCoreApplication::translate("Draw", "line %1: a quoted field is not closed").arg(record.line);
         return out;
     }
     if (recordStarted || !field.isEmpty() || fieldQuoted)
@@ -159,7 +164,7 @@ QChar separatorOf(const QString &text)
 
 QString tooLargeText()
 {
-    return QStringLiteral("the file is larger than %1 MB; a draw is far smaller")
+    return QCoreApplication::translate("Draw", "the file is larger than %1 MB; a draw is far smaller")
         .arg(draw::maxFileBytes >> 20);
 }
 
@@ -167,6 +172,8 @@ QString tooLargeText()
 
 namespace draw {
 
+// The errors are shown to the operator, in the chosen language; this library
+// links QtCore only, hence QCoreApplication::translate.
 DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled)
 {
     DrawFile file;
@@ -191,13 +198,14 @@ DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled)
             ++line;
             start = end + 1;
         }
-        file.errors << QStringLiteral("line %1: not UTF-8 text (save the file as UTF-8)").arg(line);
+        file.errors << QCoreApplication::translate("Draw", "line %1: not UTF-8 text (save the file as UTF-8)")
+                           .arg(line);
         return file;
     }
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     if (text.trimmed().isEmpty()) {
-        file.errors << QStringLiteral("the file is empty");
+        file.errors << QCoreApplication::translate("Draw", "the file is empty");
         return file;
     }
     const Splitter s = split(text, separatorOf(text), cancelled);
@@ -208,30 +216,36 @@ DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled)
     int errorCount = 0;
     auto fail = [&](int line, const QString &why) {
         if (++errorCount <= maxErrorsListed)
-            file.errors << QStringLiteral("line %1: %2").arg(line).arg(why);
+            file.errors << QCoreApplication::translate("Draw", "line %1: %2").arg(line).arg(why);
     };
     const QList<Record> &records = s.records;
     if (records.isEmpty() || records.front().fieldCount < columnCount) {
-        file.errors << QStringLiteral(
+        file.errors << QCoreApplication::translate(
+            "Draw",
             "line 1: the header row needs six columns: bout, category, aka name, aka club, ao name, ao club");
         return file;
     }
     if (records.front().fieldTooLong)
-        fail(records.front().line, QStringLiteral("a field longer than %1 characters").arg(maxFieldLength));
+        fail(records.front().line,
+             QCoreApplication::translate("Draw", "a field longer than %1 characters").arg(maxFieldLength));
     for (qsizetype r = 1; r < records.size(); ++r) {
         const Record &rec = records.at(r);
         if (rec.fieldCount < columnCount) {
-            fail(rec.line, QStringLiteral("%1 columns, six are needed").arg(rec.fieldCount));
+            fail(rec.line,
+                 QCoreApplication::translate("Draw", "%1 columns, six are needed").arg(rec.fieldCount));
             continue;
         }
         if (rec.extraText) {
-            fail(rec.line, QStringLiteral("%1 columns, six are needed (a name with a comma needs "
-                                          "double quotes)")
-                               .arg(rec.fieldCount));
+            fail(rec.line,
+                 QCoreApplication::translate("Draw", "%1 columns, six are needed (a name with a comma needs "
+                                                     "double quotes)")
+                     .arg(rec.fieldCount));
             continue;
         }
         if (rec.fieldTooLong) {
-            fail(rec.line, QStringLiteral("a field longer than %1 characters").arg(maxFieldLength));
+            fail(
+                rec.line,
+                QCoreApplication::translate("Draw", "a field longer than %1 characters").arg(maxFieldLength));
             continue;
         }
         DrawRow row;
@@ -240,18 +254,19 @@ DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled)
         row.card.competitor(Side::Aka) = {rec.fields.at(2), rec.fields.at(3)};
         row.card.competitor(Side::Ao) = {rec.fields.at(4), rec.fields.at(5)};
         if (row.card.competitor(Side::Aka).name.isEmpty())
-            fail(rec.line, QStringLiteral("no Aka name"));
+            fail(rec.line, QCoreApplication::translate("Draw", "no Aka name"));
         else if (row.card.competitor(Side::Ao).name.isEmpty())
-            fail(rec.line, QStringLiteral("no Ao name"));
+            fail(rec.line, QCoreApplication::translate("Draw", "no Ao name"));
         else
             file.rows.append(row);
     }
     if (errorCount > maxErrorsListed)
-        file.errors << QStringLiteral("and %1 more rows with errors").arg(errorCount - maxErrorsListed);
+        file.errors << QCoreApplication::translate("Draw", "and %1 more rows with errors")
+                           .arg(errorCount - maxErrorsListed);
     if (!file.errors.isEmpty())
         file.rows.clear();
     else if (file.rows.isEmpty())
-        file.errors << QStringLiteral("the file holds no bouts below its header row");
+        file.errors << QCoreApplication::translate("Draw", "the file holds no bouts below its header row");
     return file;
 }
 
@@ -263,13 +278,14 @@ DrawFile read(const QString &path, const std::atomic<bool> *cancelled)
     // cannot hold the reading up; it is refused below.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        file.errors << QStringLiteral("cannot read %1: %2").arg(path, qt_error_string(errno));
+        file.errors
+            << QCoreApplication::translate("Draw", "cannot read %1: %2").arg(path, qt_error_string(errno));
         return file;
     }
     QByteArray bytes;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        file.errors << QStringLiteral("%1 is not a plain file").arg(path);
+        file.errors << QCoreApplication::translate("Draw", "%1 is not a plain file").arg(path);
     } else if (st.st_size > maxFileBytes) {
         file.errors << tooLargeText();
     } else {
@@ -288,7 +304,8 @@ DrawFile read(const QString &path, const std::atomic<bool> *cancelled)
                 continue;
             }
             if (got < 0) {
-                file.errors << QStringLiteral("cannot read %1: %2").arg(path, qt_error_string(errno));
+                file.errors << QCoreApplication::translate("Draw", "cannot read %1: %2")
+                                   .arg(path, qt_error_string(errno));
                 break;
             }
             bytes.resize(before + got);

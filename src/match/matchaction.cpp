@@ -2,6 +2,7 @@
 
 #include "match/penaltyboxes.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <utility>
 
@@ -61,12 +62,16 @@ QString pointsName(int points)
     }
 }
 
-QString penaltyName(int box)
+QString penaltyText(const QString &side, int box, bool cleared)
 {
     const std::optional<PenaltyBox> p = penaltyBox(box);
     if (!p)
-        return QStringLiteral("penalty");
-    return QStringLiteral("penalty %1, category %2").arg(penaltyStepName(p->step)).arg(p->category + 1);
+        return (cleared ? QCoreApplication::translate("MatchAction", "%1 penalty cleared")
+                        : QCoreApplication::translate("MatchAction", "%1 penalty"))
+            .arg(side);
+    return (cleared ? QCoreApplication::translate("MatchAction", "%1 penalty %2, category %3 cleared")
+                    : QCoreApplication::translate("MatchAction", "%1 penalty %2, category %3"))
+        .arg(side, penaltyStepName(p->step), QString::number(p->category + 1));
 }
 
 } // namespace
@@ -89,6 +94,8 @@ std::optional<Action> actionFromKey(const QString &key)
     return std::nullopt;
 }
 
+// In the operator's language: the Undo and Redo items and the match log show
+// these. This library links QtCore only, hence QCoreApplication::translate.
 QString describe(const MatchAction &a)
 {
     const QString side = sideName(a.side);
@@ -98,61 +105,62 @@ QString describe(const MatchAction &a)
     case Action::Correction:
         return side + QStringLiteral(" -1");
     case Action::PenaltyOn:
-        return side + u' ' + penaltyName(a.value);
+        return penaltyText(side, a.value, false);
     case Action::PenaltyOff:
-        return side + u' ' + penaltyName(a.value) + QStringLiteral(" cleared");
+        return penaltyText(side, a.value, true);
     case Action::SenshuOn:
         return side + QStringLiteral(" Senshu");
     case Action::SenshuOff:
-        return side + QStringLiteral(" Senshu cleared");
+        return QCoreApplication::translate("MatchAction", "%1 Senshu cleared").arg(side);
     case Action::ClockStart:
-        return QStringLiteral("Clock started");
+        return QCoreApplication::translate("MatchAction", "Clock started");
     case Action::ClockStop:
-        return QStringLiteral("Clock stopped");
+        return QCoreApplication::translate("MatchAction", "Clock stopped");
     case Action::ClockUp:
-        return QStringLiteral("Clock +1 s");
+        return QCoreApplication::translate("MatchAction", "Clock +1 s");
     case Action::ClockDown:
-        return QStringLiteral("Clock -1 s");
+        return QCoreApplication::translate("MatchAction", "Clock -1 s");
     case Action::ClockWarning:
-        return QStringLiteral("Clock at 0:15");
+        return QCoreApplication::translate("MatchAction", "Clock at 0:15");
     case Action::TimeUp:
-        return QStringLiteral("Time up");
+        return QCoreApplication::translate("MatchAction", "Time up");
     case Action::ResetTime:
-        return QStringLiteral("Reset time");
+        return QCoreApplication::translate("MatchAction", "Reset time");
     case Action::ResetMatch:
-        return QStringLiteral("Reset match");
+        return QCoreApplication::translate("MatchAction", "Reset match");
     case Action::ExtraTime:
-        return QStringLiteral("Extra time");
+        return QCoreApplication::translate("MatchAction", "Extra time");
     case Action::SixtySeconds:
-        return QStringLiteral("60 seconds");
+        return QCoreApplication::translate("MatchAction", "60 seconds");
     case Action::KoStart:
-        return QStringLiteral("KO timer started");
+        return QCoreApplication::translate("MatchAction", "KO timer started");
     case Action::KoStop:
-        return QStringLiteral("KO timer stopped");
+        return QCoreApplication::translate("MatchAction", "KO timer stopped");
     case Action::KoEnd:
-        return QStringLiteral("KO time out");
+        return QCoreApplication::translate("MatchAction", "KO time out");
     case Action::ScoreboardOpen:
-        return QStringLiteral("Scoreboard opened");
+        return QCoreApplication::translate("MatchAction", "Scoreboard opened");
     case Action::ScoreboardClose:
-        return QStringLiteral("Scoreboard closed");
+        return QCoreApplication::translate("MatchAction", "Scoreboard closed");
     case Action::FieldNumberSet:
-        return QStringLiteral("Field number set");
+        return QCoreApplication::translate("MatchAction", "Field number set");
     case Action::SettingsSaved:
-        return QStringLiteral("Settings saved");
+        return QCoreApplication::translate("MatchAction", "Settings saved");
     case Action::Undo:
-        return QStringLiteral("Undo");
+        return QCoreApplication::translate("MatchAction", "Undo");
     case Action::Redo:
-        return QStringLiteral("Redo");
+        return QCoreApplication::translate("MatchAction", "Redo");
     case Action::EndSignal:
-        return QStringLiteral("End signal");
+        return QCoreApplication::translate("MatchAction", "End signal");
     case Action::WarningSignal:
-        return QStringLiteral("Warning signal");
+        return QCoreApplication::translate("MatchAction", "Warning signal");
     case Action::NamesSet:
-        return QStringLiteral("Names set");
+        return QCoreApplication::translate("MatchAction", "Names set");
     case Action::Decision:
         return a.side ? QStringLiteral("Hantei ") + side : QStringLiteral("Hikiwake");
     case Action::NextBout:
-        return a.value > 0 ? QStringLiteral("Bout %1 of the draw").arg(a.value) : QStringLiteral("Next bout");
+        return a.value > 0 ? QCoreApplication::translate("MatchAction", "Bout %1 of the draw").arg(a.value)
+                           : QCoreApplication::translate("MatchAction", "Next bout");
     }
     return {};
 }

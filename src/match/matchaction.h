@@ -56,7 +56,8 @@ struct MatchAction {
 QString actionKey(Action a);
 std::optional<Action> actionFromKey(const QString &key);
 
-// A short English description for people ("Aka Ippon", "Ao penalty K, category 2").
+// A short description for people ("Aka Ippon", "Ao penalty K, category 2"),
+// in the language of the installed translation.
 QString describe(const MatchAction &a);
 
 // Whether undo can take the action back: scoring, corrections, penalties,

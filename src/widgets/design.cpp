@@ -2,6 +2,7 @@
 
 #include "layout/twips.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QScreen>
@@ -14,6 +15,19 @@ namespace design {
 namespace {
 
 constexpr double fallbackDpi = 96.0;
+
+// The windows are laid out for Arial's widths, and every text asks for Arial.
+// Where Arial itself is not installed, a face with the same widths takes its
+// place, chosen here rather than left to fontconfig, whose first answer for
+// the name may be any installed font (DejaVu Sans, where Liberation is
+// missing or ranked lower): wider, it cuts labels off.
+void preferArialWidths()
+{
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+}
+// Before any window asks for a font, in every program that shows them.
+Q_COREAPP_STARTUP_FUNCTION(preferArialWidths)
 
 double screenDpi(const QWidget *w, bool horizontal)
 {

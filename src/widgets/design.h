@@ -41,7 +41,8 @@ void apply(QWidget *w);
 // The same for w and every descendant that carries design geometry.
 void applyTree(QWidget *root);
 
-// "Arial" at a size in points; bold unless told otherwise.
+// "Arial" at a size in points; bold unless told otherwise. Where Arial is
+// not installed, Liberation Sans or Arimo, which have its widths.
 QFont arial(double points, bool bold = true);
 
 QColor rgb(unsigned hex);

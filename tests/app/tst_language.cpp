@@ -3,10 +3,13 @@
 // menu "Language" does, and that without a choice every caption is the
 // window's own English one.
 #include "app/language.h"
+#include "app/overfrm.h"
 #include "app/preferences.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
 #include "fakes.h"
+#include "journal/journalcontrols.h"
+#include "scenario.h"
 #include "version.h"
 #include "widgets/controls.h"
 #include "widgets/mybutton.h"
@@ -14,11 +17,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -112,6 +119,12 @@ private slots:
     void captions_englishByDefaultTranslatedWhenChosen_data();
     void captions_englishByDefaultTranslatedWhenChosen();
     void messages_followTheChosenLanguage();
+    void qtDialogs_followTheChosenLanguage_data();
+    void qtDialogs_followTheChosenLanguage();
+    void stepNames_followTheChosenLanguage_data();
+    void stepNames_followTheChosenLanguage();
+    void aboutLicence_fitsItsLineInEveryLanguage_data();
+    void aboutLicence_fitsItsLineInEveryLanguage();
 };
 
 void TestLanguage::translated_carriesTheOfficialsLanguages()
@@ -175,7 +188,7 @@ void TestLanguage::apply_installsOnlyARealTranslation()
     QFETCH(bool, installed);
     QCoreApplication *app = QCoreApplication::instance();
     QCOMPARE(language::apply(app, code), installed);
-    QCOMPARE(app->findChildren<QTranslator *>().size(), installed ? 1 : 0);
+    QCOMPARE(!app->findChildren<QTranslator *>().isEmpty(), installed);
     // Every translation answers the string Qt takes its writing direction from.
     QCOMPARE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
              installed ? QStringLiteral("LTR") : QStringLiteral("QT_LAYOUT_DIRECTION"));
@@ -319,6 +332,8 @@ void TestLanguage::captions_englishByDefaultTranslatedWhenChosen_data()
     row("about", "Label2", "Version " VURODO_VERSION, "Version " VURODO_VERSION);
     row("about", "Label3", "Programmed by :", "Programmiert von:");
     row("about", "Command2", "Close", "Schlie\u00dfen");
+    row("about", "licenceLine", "Free software under the GNU GPL, version 3 or later",
+        "Freie Software unter der GNU GPL, Version 3 oder sp\u00e4ter");
 }
 
 void TestLanguage::captions_englishByDefaultTranslatedWhenChosen()
@@ -365,6 +380,111 @@ void TestLanguage::messages_followTheChosenLanguage()
     QCOMPARE(messagesOf(f.start()), (QStringList{" only full numbers allowed !", "Ini-file saved"}));
     language::choose(*f.preferences, QStringLiteral("de"));
     QCOMPARE(messagesOf(f.start()), (QStringList{" nur ganze Zahlen erlaubt !", "Ini-Datei gespeichert"}));
+}
+
+void TestLanguage::qtDialogs_followTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("lookIn"); // the file dialog's label over its folders
+    QTest::addColumn<QString>("cancel");
+
+    auto row = [](const char *name, const char *code, const char *lookIn, const char *cancel) {
+        QTest::newRow(name) << code << QString::fromUtf8(lookIn) << QString::fromUtf8(cancel);
+    };
+    row("English", "en", "Look in:", "Cancel");
+    row("Nederlands", "nl", "Zoeken in:", "Annuleren");
+    row("Deutsch", "de", "Suchen in:", "Abbrechen");
+    row("Fran\u00e7ais", "fr", "Voir dans :", "Annuler");
+    row("Espa\u00f1ol", "es", "Ver en:", "Cancelar");
+    row("Japanese", "ja", "\u30a2\u30c9\u30ec\u30b9:", "\u30ad\u30e3\u30f3\u30bb\u30eb");
+}
+
+void TestLanguage::qtDialogs_followTheChosenLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, lookIn);
+    QFETCH(QString, cancel);
+    if (code != QLatin1String("en") &&
+        !QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") +
+                       code + QStringLiteral(".qm")))
+        QSKIP("Qt's own translations are not installed (qt6-translations-l10n)");
+    LanguageFixture f;
+    f.start();
+    language::choose(*f.preferences, code);
+    // The file dialog the setup row opens for a sound file, at the next start.
+    Vurodo &w = f.start();
+    QFileDialog dialog(&w);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const auto *label = dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+    const auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(label && buttons);
+    QCOMPARE(label->text(), lookIn);
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), cancel);
+}
+
+void TestLanguage::stepNames_followTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("undo"); // the Undo item after the script
+
+    auto row = [](const char *name, const char *code, const char *script, const char *undo) {
+        QTest::newRow(name) << code << script << QString::fromUtf8(undo);
+    };
+    // Box 6 is HC of category 2.
+    row("English penalty", "en", "box:6", "Undo Ao penalty HC, category 2");
+    row("German penalty", "de", "box:6", "Ao Strafe HC, Kategorie 2 r\u00fcckg\u00e4ngig");
+    row("German Senshu taken away", "de", "senshu:aka senshu:aka",
+        "Aka Senshu entzogen r\u00fcckg\u00e4ngig");
+    row("Dutch Senshu taken away", "nl", "senshu:ao senshu:ao", "Ao Senshu ingetrokken ongedaan maken");
+    row("Japanese penalty", "ja", "box:6",
+        "Ao \u53cd\u5247 HC\u3001\u30ab\u30c6\u30b4\u30ea\u30fc 2 \u3092\u5143\u306b\u623b\u3059");
+    // Karate terms are the same in every language.
+    row("French points", "fr", "ao+2", "Annuler Ao Waza-ari");
+}
+
+void TestLanguage::stepNames_followTheChosenLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, script);
+    QFETCH(QString, undo);
+    LanguageFixture::removeTranslations();
+    language::apply(QCoreApplication::instance(), code);
+    {
+        Scenario s{Scenario::WithJournal{}};
+        s.run(script);
+        QCOMPARE(s.fixture.journalControls->undoItem()->text(), undo);
+    }
+    LanguageFixture::removeTranslations();
+}
+
+void TestLanguage::aboutLicence_fitsItsLineInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"en", "nl", "de", "fr", "es", "ja"})
+        QTest::newRow(code) << code;
+}
+
+void TestLanguage::aboutLicence_fitsItsLineInEveryLanguage()
+{
+    QFETCH(QString, code);
+    LanguageFixture::removeTranslations();
+    language::apply(QCoreApplication::instance(), code);
+    {
+        Overfrm about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        const QLabel *line = about.licenceLine;
+        QVERIFY(line->isVisible());
+        QVERIFY2(line->text().contains(QLatin1String("GNU GPL")), qPrintable(line->text()));
+        // On one line, whole, between the logo and the disclaimer.
+        const QFontMetrics metrics(line->font());
+        QVERIFY2(metrics.horizontalAdvance(line->text()) <= line->width(), qPrintable(line->text()));
+        QVERIFY(metrics.height() <= line->height());
+        QVERIFY(line->geometry().top() >= about.Image1->geometry().bottom());
+        QVERIFY(line->geometry().bottom() < about.Label8->geometry().top());
+    }
+    LanguageFixture::removeTranslations();
 }
 
 QTEST_MAIN(TestLanguage)

@@ -456,6 +456,22 @@ void TestSettings::settingsDirectory_fallsBackToConfigWhenExecutableFolderReadOn
         qunsetenv("XDG_CONFIG_HOME");
         QCOMPARE(installed, home.filePath("tavor-vurodo"));
     }
+    {
+        // Nor does one installed under a prefix of the user's own
+        // (~/.local): bin/ beside libexec/tavor-vurodo/ with its helper.
+        QTemporaryDir prefix, home;
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("libexec/tavor-vurodo")));
+        const QString bin = prefix.filePath(QStringLiteral("bin"));
+        QCOMPARE(startup::settingsDirectoryFor(bin), bin);
+        QFile helper(prefix.filePath(QStringLiteral("libexec/tavor-vurodo/vurodo-sound")));
+        QVERIFY(helper.open(QIODevice::WriteOnly));
+        helper.close();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+        const QString installed = startup::settingsDirectoryFor(bin);
+        qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(installed, home.filePath("tavor-vurodo"));
+    }
 
     TmpfsMount fs("size=16k");
     if (!fs.mounted())

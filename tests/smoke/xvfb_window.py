@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Starts the real program under Xvfb, waits for its window, checks its title
-and size, asks it to close the way a window manager does (WM_DELETE_WINDOW)
-and checks that the process ends with status 0."""
+and size (and, given its desktop entry, that the entry's StartupWMClass is
+the window's WM_CLASS, by which a desktop matches the two), asks it to close
+the way a window manager does (WM_DELETE_WINDOW) and checks that the process
+ends with status 0.
+    xvfb_window.py <vurodo executable> [<desktop entry>]"""
 import os
 import subprocess
 import sys
@@ -31,8 +34,17 @@ def find_window(d, title):
     return None
 
 
+def startup_wm_class(entry):
+    with open(entry, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("StartupWMClass="):
+                return line.split("=", 1)[1].strip()
+    return None
+
+
 def main():
     exe = sys.argv[1]
+    entry = sys.argv[2] if len(sys.argv) > 2 else None
     read_fd, write_fd = os.pipe()
     xvfb_log = tempfile.TemporaryFile()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-dpi", "96",
@@ -93,6 +105,12 @@ def main():
                     and hints.min_height == hints.max_height == EXPECTED[1]):
                 print("window is resizable:", hints)
                 return 1
+            if entry:
+                wm_class = window.get_wm_class()
+                wanted = startup_wm_class(entry)
+                print("WM_CLASS", wm_class, "StartupWMClass", repr(wanted))
+                if not wm_class or wm_class[1] != wanted:
+                    return 1
 
             wm_protocols = d.intern_atom("WM_PROTOCOLS")
             wm_delete = d.intern_atom("WM_DELETE_WINDOW")

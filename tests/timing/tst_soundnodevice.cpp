@@ -18,10 +18,13 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
+#include <atomic>
 #include <cstdio>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -140,6 +143,7 @@ private slots:
     void closeEndsPromptly_data();
     void closeEndsPromptly();
     void missingHelperShowsNoOutput();
+    void lostOutputIsToldOnceAndLookedForQuietly();
 };
 
 void TestSoundNoDevice::carriesOnWithoutSound_data()
@@ -245,6 +249,83 @@ void TestSoundNoDevice::missingHelperShowsNoOutput()
     QTest::qWait(100);
     QVERIFY(player.health().noOutput);
     QCOMPARE(changes, 1);
+}
+
+namespace {
+
+std::atomic<int> noOutputWarnings{0};
+QtMessageHandler testLogHandler = nullptr;
+
+// Counts the player's own word on a lost output; the rest goes to the log.
+void countNoOutput(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (qstrcmp(context.category, "vurodo.sound") == 0 &&
+        message.startsWith(QLatin1String("No sound output")))
+        ++noOutputWarnings;
+    else
+        testLogHandler(type, context, message);
+}
+
+} // namespace
+
+void TestSoundNoDevice::lostOutputIsToldOnceAndLookedForQuietly()
+{
+    // A helper that never finds an output: it notes when it starts, complains
+    // on its error output as a sound library does, and says there is none.
+    QTemporaryDir dir;
+    const QString starts = dir.filePath(QStringLiteral("starts"));
+    const QString helper = dir.filePath(QStringLiteral("helper"));
+    QFile script(helper);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n"
+                 "date +%s%N >> '" +
+                 QFile::encodeName(starts) +
+                 "'\n"
+                 "echo 'no sound server here' >&2\n"
+                 "echo 'ready 0' >&3\n"
+                 "exec sleep 10\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // This process's error output, which the helpers inherit, goes to a file
+    // for the length of the test.
+    QTemporaryFile errors;
+    QVERIFY(errors.open());
+    std::fflush(stderr);
+    const int savedStderr = ::dup(STDERR_FILENO);
+    ::dup2(errors.handle(), STDERR_FILENO);
+    noOutputWarnings = 0;
+    testLogHandler = qInstallMessageHandler(countNoOutput);
+    bool noOutput = false;
+    {
+        using namespace std::chrono_literals;
+        HelperSignalPlayer player(helper, 100ms, 400ms);
+        QTest::qWait(3000);
+        noOutput = player.health().noOutput;
+    }
+    qInstallMessageHandler(testLogHandler);
+    std::fflush(stderr);
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+
+    QVERIFY(noOutput);
+    QFile startsFile(starts);
+    QVERIFY(startsFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> startTimes = startsFile.readAll().trimmed().split('\n');
+    // Looked for again and again, but less and less often: at a steady
+    // 100 ms there would be some 30 helpers in 3 s, doubling up to 400 ms
+    // gives about 9.
+    QVERIFY2(startTimes.size() >= 4, qPrintable(QStringLiteral("%1 helpers").arg(startTimes.size())));
+    QVERIFY2(startTimes.size() <= 12, qPrintable(QStringLiteral("%1 helpers").arg(startTimes.size())));
+    const qint64 lastGapMs =
+        (startTimes.last().toLongLong() - startTimes.at(startTimes.size() - 2).toLongLong()) / 1000000;
+    QVERIFY2(lastGapMs >= 300, qPrintable(QStringLiteral("last gap %1 ms").arg(lastGapMs)));
+    qInfo("%lld helpers in 3 s, the last %lld ms after the one before", qint64(startTimes.size()), lastGapMs);
+    // Said once: by the first helper, and once by the player.
+    // The helpers wrote through a shared file offset.
+    QVERIFY(errors.seek(0));
+    QCOMPARE(errors.readAll().count("no sound server here"), 1);
+    QCOMPARE(noOutputWarnings.load(), 1);
 }
 
 int main(int argc, char *argv[])

@@ -22,7 +22,7 @@ constexpr long kReapStepNs = 2'000'000;
 
 } // namespace
 
-std::unique_ptr<HelperProcess> HelperProcess::start(const QByteArray &program)
+std::unique_ptr<HelperProcess> HelperProcess::start(const QByteArray &program, bool quiet)
 {
     int fds[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
@@ -36,6 +36,8 @@ std::unique_ptr<HelperProcess> HelperProcess::start(const QByteArray &program)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], soundhelper::kChannelFd);
+    if (quiet)
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char *argv[] = {const_cast<char *>(program.constData()), nullptr};
     pid_t pid = -1;
     const int failed =

@@ -10,9 +10,9 @@
 // helper is killed, not asked, when it goes.
 class HelperProcess {
 public:
-    // Starts `program` with the socket as soundhelper::kChannelFd; nothing
-    // when it cannot be started.
-    static std::unique_ptr<HelperProcess> start(const QByteArray &program);
+    // Starts `program` with the socket as soundhelper::kChannelFd and, when
+    // quiet, its error output thrown away; nothing when it cannot be started.
+    static std::unique_ptr<HelperProcess> start(const QByteArray &program, bool quiet = false);
     ~HelperProcess();
 
     HelperProcess(const HelperProcess &) = delete;

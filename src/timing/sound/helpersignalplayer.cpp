@@ -27,11 +27,6 @@ using namespace std::chrono_literals;
 // counts as stuck. Starting is about 0.1 s and a signal file a few ms; a
 // sound server that has locked up holds the helper for 30 s.
 constexpr auto kAnswerTime = 3s;
-// While signals cannot sound, a fresh helper looks for an output this often,
-// so that a speaker plugged in or a server started late shows as soon as it
-// is there, not only at the next signal. Starting one costs some 50 ms of
-// processor time.
-constexpr auto kProbeInterval = 5s;
 // While signals cannot sound, a signal within this time of the last helper
 // started for a signal stays silent rather than start yet another: a burst of
 // signals would otherwise start a process each, and take the processor from
@@ -45,7 +40,7 @@ constexpr auto kRestartGap = 1s;
 // the player goes.
 class HelperSignalPlayer::Link {
 public:
-    explicit Link(HelperSignalPlayer &player) : m_player(player) {}
+    explicit Link(HelperSignalPlayer &player) : m_player(player), m_probeGap(player.m_firstRetry) {}
 
     void run()
     {
@@ -67,7 +62,8 @@ public:
             if (m_helper && fds[1].revents)
                 readHelper();
             if (m_helper && m_deadline && Clock::now() >= *m_deadline) {
-                qCWarning(lcSoundLink, "The sound output stopped answering; a fresh one takes over");
+                if (!m_quiet)
+                    qCWarning(lcSoundLink, "The sound output stopped answering; a fresh one takes over");
                 giveUp();
             }
             if (const std::unique_ptr<SignalRequest> request = m_player.m_requests->take())
@@ -75,9 +71,10 @@ public:
             if (m_helper || !m_health.noOutput)
                 m_nextProbe.reset();
             else if (!m_nextProbe)
-                m_nextProbe = Clock::now() + kProbeInterval;
+                m_nextProbe = Clock::now() + m_probeGap;
             else if (Clock::now() >= *m_nextProbe) {
                 m_nextProbe.reset();
+                m_probeGap = std::min(m_probeGap * 2, m_player.m_longestRetry);
                 start();
             }
         }
@@ -97,7 +94,7 @@ private:
 
     bool start()
     {
-        m_helper = HelperProcess::start(m_player.m_program);
+        m_helper = HelperProcess::start(m_player.m_program, m_quiet);
         m_ready = false;
         m_outputWorks = false;
         m_deadline = Clock::now() + kAnswerTime;
@@ -122,8 +119,26 @@ private:
     {
         drop();
         m_awaiting.reset();
-        m_health.noOutput = true;
+        setNoOutput(true);
+    }
+
+    // Publishes whether signals can sound. The loss of the output is said
+    // once, by the helper that found it (the sound server's own complaint)
+    // and here; the helpers that look for it again after that are quiet,
+    // and look less and less often, until one finds an output.
+    void setNoOutput(bool noOutput)
+    {
+        m_health.noOutput = noOutput;
         m_player.publish(m_health);
+        if (noOutput && !m_quiet) {
+            qCWarning(lcSoundLink, "No sound output; looking for one again quietly");
+            m_quiet = true;
+        } else if (!noOutput) {
+            if (m_quiet)
+                qCInfo(lcSoundLink, "Sound output found");
+            m_quiet = false;
+            m_probeGap = m_player.m_firstRetry;
+        }
     }
 
     void send(const helperprotocol::Play &play, bool retry)
@@ -178,8 +193,7 @@ private:
     {
         m_ready = true;
         m_outputWorks = ready.outputWorks;
-        m_health.noOutput = !ready.outputWorks;
-        m_player.publish(m_health);
+        setNoOutput(!ready.outputWorks);
         if (!ready.outputWorks && !m_awaiting)
             drop();
     }
@@ -195,8 +209,7 @@ private:
             done.fileUnusable;
         if (!done.outputWorks && retry(play))
             return;
-        m_health.noOutput = !done.outputWorks;
-        m_player.publish(m_health);
+        setNoOutput(!done.outputWorks);
         if (!done.outputWorks)
             drop();
     }
@@ -208,10 +221,8 @@ private:
         m_awaiting.reset();
         if (play && retry(*play))
             return;
-        if (play || !m_ready) {
-            m_health.noOutput = true;
-            m_player.publish(m_health);
-        }
+        if (play || !m_ready)
+            setNoOutput(true);
     }
 
     // A helper that had sound and lost it (the server restarted, the device
@@ -237,12 +248,17 @@ private:
     std::optional<Clock::time_point> m_nextProbe;
     Clock::time_point m_signalStartedAt;
     bool m_startFailed = false;
+    // Whether the loss of the output has been said; helpers started while it
+    // is are quiet.
+    bool m_quiet = false;
+    std::chrono::milliseconds m_probeGap;
     SoundHealth m_health;
 };
 
-HelperSignalPlayer::HelperSignalPlayer(const QString &helperProgram)
-    : m_program(QFile::encodeName(helperProgram)), m_wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      m_context(std::make_unique<QObject>())
+HelperSignalPlayer::HelperSignalPlayer(const QString &helperProgram, std::chrono::milliseconds firstRetry,
+                                       std::chrono::milliseconds longestRetry)
+    : m_program(QFile::encodeName(helperProgram)), m_firstRetry(firstRetry), m_longestRetry(longestRetry),
+      m_wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), m_context(std::make_unique<QObject>())
 {
     m_thread = std::thread([this] { Link(*this).run(); });
 }
@@ -285,5 +301,8 @@ QString HelperSignalPlayer::defaultHelperProgram()
         if (QFileInfo(candidate).isExecutable())
             return QFileInfo(candidate).canonicalFilePath();
     }
-    return QStringLiteral(VURODO_BUILT_SOUND_HELPER);
+    const QString built = builtHelperProgram();
+    // Only a name that cannot be started, when there is no helper at all:
+    // the player then reports no sound.
+    return built.isEmpty() ? dir + QStringLiteral("/../libexec/tavor-vurodo/vurodo-sound") : built;
 }
