@@ -50,7 +50,9 @@
         client.on('connect', () => {
           document.body.dataset.connected = '1';
           if (onConnected) onConnected(true);
-          client.subscribe([base + '/state', base + '/status'], { qos: 1 });
+          // Each message is the whole state, and the broker keeps the last
+          // one: QoS 0 spares it an acknowledgement per viewer and message.
+          client.subscribe([base + '/state', base + '/status'], { qos: 0 });
         });
         client.on('close', () => {
           document.body.dataset.connected = '0';
