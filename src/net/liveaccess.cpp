@@ -71,7 +71,7 @@ bool feedAllowed(const QByteArray &originHeader, const QByteArray &host, const L
     const QUrl page(o);
     QUrl server;
     server.setAuthority(QString::fromLatin1(host), QUrl::StrictMode);
-    if (o.isEmpty() || !server.isValid() || server.host().isEmpty())
+    if (o.isEmpty() || !server.isValid() || server.host().isEmpty() || !server.userInfo().isEmpty())
         return false;
     const int port = defaultPort(page.scheme());
     return page.host() == server.host().toLower() && page.port(port) == server.port(port);
