@@ -206,12 +206,13 @@ Run clicks(Vurodo &w, int count, Shared *shared, int viewers)
         r.repaint.push_back(msBetween(start, Clock::now()));
         if (!viewers)
             continue;
-        if (!waitFor([&] { return shared->arrived[k].load() >= viewers; }))
-            r.missing += viewers - shared->arrived[k].load();
+        waitFor([&] { return shared->arrived[k].load() >= viewers; });
         for (int v = 0; v < viewers; ++v) {
             const Clock::rep at = shared->at[k][v].load();
             if (at != 0)
                 r.toViewers.push_back(msBetween(start, Clock::time_point(Clock::duration(at))));
+            else
+                ++r.missing;
         }
     }
     return r;

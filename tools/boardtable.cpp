@@ -6,6 +6,15 @@
 // rooms its texts are fitted into, what each field shows of the match state,
 // and the numbers of the fitting rule. The page holds no layout of its own.
 //   boardtable <output.js>
+//
+// The table: "layouts" by name, each with its size in twips, its "fields"
+// bottom first (name, parent panel, kind, box in twips, colours, font in
+// points, text at rest, "fit": how a text takes its room), "bind" (the
+// state path each field shows as text, is shown by, or is inked by) and
+// "when" (boxes and fits that change while a state path holds); "choose"
+// (the first layout whose state path holds) and "default"; "rule", the
+// fitting numbers; "flags"; the sides' colours. Another board is another
+// layout in the same table.
 #include "app/controls.h"
 #include "app/design.h"
 #include "app/mybutton.h"
@@ -216,7 +225,7 @@ QJsonObject rule(const kubord &b)
     QFont f = b.label1(11)->font();
     f.setPixelSize(100);
     const QFontMetricsF m(f);
-    return {{QStringLiteral("padPerAverageChar"), fitrule::padPerAverageChar},
+    return {{QStringLiteral("padDivisor"), fitrule::padDivisor},
             {QStringLiteral("padExtra"), fitrule::padExtra},
             {QStringLiteral("lineHeights"), fitrule::lineHeights},
             {QStringLiteral("lineExtra"), fitrule::lineExtra},

@@ -31,7 +31,7 @@ void placePixels(QWidget *w, int x, int y, int width, int height)
 // glyphs that reach past their advance (J, accents) stay inside.
 int sidePad(const QFontMetricsF &m)
 {
-    return static_cast<int>(std::ceil(m.averageCharWidth() * fitrule::padPerAverageChar)) + fitrule::padExtra;
+    return static_cast<int>(std::ceil(m.averageCharWidth() / fitrule::padDivisor)) + fitrule::padExtra;
 }
 
 int fieldHeight(const QFontMetricsF &m)
@@ -102,7 +102,7 @@ kubord::NameRoom kubord::nameRoom(Side s) const
     const DesignLabel *sideLabel = label1(s == Side::Aka ? 11 : 12);
     const QRect sideBox = sideLabel->geometry();
     const bool leftHalf = sideBox.center().x() < widthPixels / 2.0;
-    const double gap = std::max(fitrule::minGap, widthPixels * fitrule::gapPerWidth);
+    const double gap = std::max(fitrule::minGap, widthPixels / fitrule::gapDivisor);
 
     // Below the ink of "Aka" or "Ao" and the Senshu marks beside it.
     const QFontMetricsF sideMetrics(sideLabel->font());
@@ -218,7 +218,7 @@ void kubord::placeName(Side s)
 QRectF kubord::resultRoom() const
 {
     const double widthPixels = twips::toPixels(widthTwips_, design::dpiX(this));
-    const double gap = std::max(fitrule::minGap, widthPixels * fitrule::gapPerWidth);
+    const double gap = std::max(fitrule::minGap, widthPixels / fitrule::gapDivisor);
     const QRect clockBox = Shape3->geometry() | Frame1->geometry();
     // Between the clock and the first row heading, as wide as the clock.
     const double top = clockBox.bottom() + 1 + gap;

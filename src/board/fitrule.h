@@ -7,10 +7,10 @@
 // fits its texts by the same numbers, which the board's table carries to it.
 namespace fitrule {
 
-// Air on each side of a text, in pixels: averageCharWidth x this, rounded
-// up, plus padExtra; antialiasing and glyphs that reach past their advance
-// (J, accents) stay inside.
-inline constexpr double padPerAverageChar = 1.0 / 3.0;
+// Air on each side of a text, in pixels: averageCharWidth / padDivisor,
+// rounded up, plus padExtra; antialiasing and glyphs that reach past their
+// advance (J, accents) stay inside.
+inline constexpr double padDivisor = 3.0;
 inline constexpr int padExtra = 1;
 // A field is this many line heights high, plus lineExtra pixels: drawn from
 // the top, the extra goes below the descenders.
@@ -32,9 +32,9 @@ inline constexpr double flagPerPixel = 1.4;
 inline constexpr double nameShare = 0.58;
 inline constexpr double clubShare = 0.42;
 inline constexpr double twoLinesGain = 1.25;
-// Space between a room and the fields around it: a 400th of the board's
-// width, at least minGap pixels.
-inline constexpr double gapPerWidth = 1.0 / 400.0;
+// Space between a room and the fields around it: the board's width /
+// gapDivisor, at least minGap pixels.
+inline constexpr double gapDivisor = 400.0;
 inline constexpr double minGap = 2.0;
 // A room smaller than this (pixels) shows nothing.
 inline constexpr double minRoomWidth = 20;

@@ -41,7 +41,7 @@
       inkTop: -m.actualBoundingBoxAscent, inkBottom: m.actualBoundingBoxDescent,
     };
   }
-  const sidePad = (px) => Math.ceil(rule.averageCharPerPixel * px * rule.padPerAverageChar) + rule.padExtra;
+  const sidePad = (px) => Math.ceil((rule.averageCharPerPixel * px) / rule.padDivisor) + rule.padExtra;
   const fieldHeight = (px) => Math.ceil(measure(px, '').height * rule.lineHeights) + rule.lineExtra;
 
   // The largest font up to maxPx in which the text with its air (and
