@@ -17,6 +17,7 @@
 // layout in the same table.
 #include "app/controls.h"
 #include "app/design.h"
+#include "app/dialogs.h"
 #include "app/mybutton.h"
 #include "app/palette.h"
 #include "app/vurodo.h"
@@ -25,6 +26,7 @@
 #include "board/kubord.h"
 #include "layout/twips.h"
 #include "match/penaltyboxes.h"
+#include "timing/soundplayer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +45,23 @@ namespace {
 // 9000 twips at 96 dots per inch.
 constexpr int screenWidth = 1067;
 constexpr int screenHeight = 600;
+
+// Run by the build: no sound, and no message box that would wait for a
+// click nobody makes.
+class NoSound : public SoundPlayer {
+public:
+    void play(SignalKind, const QString &) override {}
+};
+
+class NoDialogs : public Dialogs {
+public:
+    void message(QWidget *, const QString &, Icon) override {}
+    std::optional<QString> openFile(QWidget *, const QString &, const QString &, const QString &,
+                                    const QString &) override
+    {
+        return std::nullopt;
+    }
+};
 
 QString colour(const QColor &c)
 {
@@ -264,7 +283,11 @@ QJsonObject flagTable()
 int run(const QString &output)
 {
     QTemporaryDir settings;
+    NoSound sound;
+    NoDialogs dialogs;
     VurodoServices services;
+    services.sound = &sound;
+    services.dialogs = &dialogs;
     services.settingsDir = settings.path();
     Vurodo w(services);
     w.startscoreb();
