@@ -3,6 +3,7 @@
 // fields, measured from where those fields put ink, so that a name never
 // covers a score, the clock or a Senshu mark on any screen.
 
+#include "board/fitrule.h"
 #include "board/flagmark.h"
 #include "board/kubord.h"
 #include "layout/twips.h"
@@ -30,13 +31,12 @@ void placePixels(QWidget *w, int x, int y, int width, int height)
 // glyphs that reach past their advance (J, accents) stay inside.
 int sidePad(const QFontMetricsF &m)
 {
-    return static_cast<int>(std::ceil(m.averageCharWidth() / 3.0)) + 1;
+    return static_cast<int>(std::ceil(m.averageCharWidth() / fitrule::padDivisor)) + fitrule::padExtra;
 }
 
 int fieldHeight(const QFontMetricsF &m)
 {
-    // Drawn from the top: the extra goes below the descenders.
-    return static_cast<int>(std::ceil(m.height() * 1.15)) + 2;
+    return static_cast<int>(std::ceil(m.height() * fitrule::lineHeights)) + fitrule::lineExtra;
 }
 
 // The largest bold font, at most maxPixels, in which `text` plus `extraWidth`
@@ -45,16 +45,17 @@ QFont fittedFont(const QFont &base, const QString &text, int maxPixels, double r
                  double extraPerPixel)
 {
     QFont f = base;
-    int px = std::max(4, maxPixels);
+    int px = std::max(fitrule::minPixels, maxPixels);
     for (int tries = 0; tries < 64; ++tries) {
         f.setPixelSize(px);
         const QFontMetricsF m(f);
-        const double w = std::ceil(m.horizontalAdvance(text)) + 2 * sidePad(m) + extraPerPixel * px + 2;
+        const double w =
+            std::ceil(m.horizontalAdvance(text)) + 2 * sidePad(m) + extraPerPixel * px + fitrule::widthExtra;
         const double h = fieldHeight(m);
-        if ((h <= roomHeight && w <= roomWidth) || px <= 4)
+        if ((h <= roomHeight && w <= roomWidth) || px <= fitrule::minPixels)
             break;
         const int next = static_cast<int>(std::floor(px * std::min(roomHeight / h, roomWidth / w)));
-        px = std::max(4, std::min(next, px - 1));
+        px = std::max(fitrule::minPixels, std::min(next, px - 1));
     }
     return f;
 }
@@ -90,22 +91,18 @@ void kubord::showResult(const QString &text, const QColor &back)
 void kubord::placeBoutFields(double widthTwips)
 {
     widthTwips_ = widthTwips;
-    const double widthPixels = twips::toPixels(widthTwips, design::dpiX(this));
     for (Side s : bothSides)
-        placeName(s, widthPixels);
+        placeName(s);
     placeResult();
 }
 
-void kubord::placeName(Side s, double widthPixels)
+kubord::NameRoom kubord::nameRoom(Side s) const
 {
-    DesignLabel *name = competitorName(s);
-    FlagMark *mark = flag(s);
-    if (name->text().isEmpty())
-        return;
+    const double widthPixels = twips::toPixels(widthTwips_, design::dpiX(this));
     const DesignLabel *sideLabel = label1(s == Side::Aka ? 11 : 12);
     const QRect sideBox = sideLabel->geometry();
     const bool leftHalf = sideBox.center().x() < widthPixels / 2.0;
-    const double gap = std::max(2.0, widthPixels / 400.0);
+    const double gap = std::max(fitrule::minGap, widthPixels / fitrule::gapDivisor);
 
     // Below the ink of "Aka" or "Ao" and the Senshu marks beside it.
     const QFontMetricsF sideMetrics(sideLabel->font());
@@ -142,9 +139,24 @@ void kubord::placeName(Side s, double widthPixels)
             x0 = std::max(x0, clockBox.right() + 1 + gap);
         x1 = std::min(widthPixels, static_cast<double>(sideBox.right() + 1));
     }
+    return {x0, top, x1, bottom, leftHalf};
+}
+
+void kubord::placeName(Side s)
+{
+    DesignLabel *name = competitorName(s);
+    FlagMark *mark = flag(s);
+    if (name->text().isEmpty())
+        return;
+    const DesignLabel *sideLabel = label1(s == Side::Aka ? 11 : 12);
+    const NameRoom room = nameRoom(s);
+    const bool leftHalf = room.leftHalf;
+    const double top = room.top;
+    const double x0 = room.left;
+    const double x1 = room.right;
     const double roomW = x1 - x0;
-    const double roomH = bottom - top;
-    if (roomW < 20 || roomH < 6) {
+    const double roomH = room.bottom - top;
+    if (roomW < fitrule::minRoomWidth || roomH < fitrule::minRoomHeight) {
         name->setVisible(false);
         clubLine(s)->setVisible(false);
         mark->setVisible(false);
@@ -152,9 +164,7 @@ void kubord::placeName(Side s, double widthPixels)
     }
 
     const bool withFlag = flags::known(mark->code());
-    // The flag is 1.5 cap heights wide (about 1.05 x the font size) with a
-    // space after it.
-    const double flagPerPixel = withFlag ? 1.4 : 0.0;
+    const double flagPerPixel = withFlag ? fitrule::flagPerPixel : 0.0;
     const int maxPixels = sideLabel->font().pixelSize();
     const Competitor &c = competitors_[static_cast<size_t>(sideIndex(s))];
     QString line = c.name;
@@ -164,10 +174,11 @@ void kubord::placeName(Side s, double widthPixels)
     // A long name with its club reads larger on two lines: the name above,
     // the club below in a smaller type.
     const QFont nameFont =
-        fittedFont(sideLabel->font(), c.name, maxPixels, roomW, roomH * 0.58, flagPerPixel);
-    const QFont clubFont = fittedFont(sideLabel->font(), c.club, maxPixels, roomW, roomH * 0.42, 0.0);
-    const bool twoLines =
-        !c.name.isEmpty() && !c.club.isEmpty() && nameFont.pixelSize() > oneLine.pixelSize() * 1.25;
+        fittedFont(sideLabel->font(), c.name, maxPixels, roomW, roomH * fitrule::nameShare, flagPerPixel);
+    const QFont clubFont =
+        fittedFont(sideLabel->font(), c.club, maxPixels, roomW, roomH * fitrule::clubShare, 0.0);
+    const bool twoLines = !c.name.isEmpty() && !c.club.isEmpty() &&
+                          nameFont.pixelSize() > oneLine.pixelSize() * fitrule::twoLinesGain;
 
     DesignLabel *club = clubLine(s);
     const QFontMetricsF m(twoLines ? nameFont : oneLine);
@@ -189,8 +200,8 @@ void kubord::placeName(Side s, double widthPixels)
         return left;
     };
     const int flagH = withFlag ? static_cast<int>(std::lround(m.capHeight())) : 0;
-    const int flagW = withFlag ? static_cast<int>(std::lround(flagH * 1.5)) : 0;
-    const int flagGap = withFlag ? static_cast<int>(std::lround(m.height() * 0.25)) : 0;
+    const int flagW = withFlag ? static_cast<int>(std::lround(flagH * fitrule::flagAspect)) : 0;
+    const int flagGap = withFlag ? static_cast<int>(std::lround(m.height() * fitrule::flagGap)) : 0;
     const int nameLeft =
         place(name, twoLines ? nameFont : oneLine, twoLines ? c.name : line, y, flagW + flagGap);
     if (twoLines)
@@ -204,19 +215,27 @@ void kubord::placeName(Side s, double widthPixels)
     mark->setVisible(withFlag);
 }
 
-void kubord::placeResult()
+QRectF kubord::resultRoom() const
 {
-    if (resultCaption->text().isEmpty())
-        return;
     const double widthPixels = twips::toPixels(widthTwips_, design::dpiX(this));
-    const double gap = std::max(2.0, widthPixels / 400.0);
+    const double gap = std::max(fitrule::minGap, widthPixels / fitrule::gapDivisor);
     const QRect clockBox = Shape3->geometry() | Frame1->geometry();
     // Between the clock and the first row heading, as wide as the clock.
     const double top = clockBox.bottom() + 1 + gap;
     const double bottom = label1(9)->geometry().top() - gap;
-    const double roomW = clockBox.width();
-    const double roomH = bottom - top;
-    if (roomW < 20 || roomH < 6) {
+    return {QPointF(clockBox.left(), top), QPointF(clockBox.left() + clockBox.width(), bottom)};
+}
+
+void kubord::placeResult()
+{
+    if (resultCaption->text().isEmpty())
+        return;
+    const QRect clockBox = Shape3->geometry() | Frame1->geometry();
+    const QRectF room = resultRoom();
+    const double top = room.top();
+    const double roomW = room.width();
+    const double roomH = room.height();
+    if (roomW < fitrule::minRoomWidth || roomH < fitrule::minRoomHeight) {
         resultCaption->setVisible(false);
         return;
     }

@@ -64,6 +64,14 @@ bool known(const QString &club)
     return pattern(club).has_value();
 }
 
+QStringList codes()
+{
+    QStringList out;
+    for (const Entry &e : table)
+        out += QString::fromLatin1(e.codes).split(u' ');
+    return out;
+}
+
 } // namespace flags
 
 FlagMark::FlagMark(QWidget *parent) : QWidget(parent)

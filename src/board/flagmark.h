@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
@@ -20,6 +21,8 @@ namespace flags {
 std::optional<FlagPattern> pattern(const QString &code);
 // A club or country field that is a country code the table knows.
 bool known(const QString &club);
+// Every code the table knows.
+QStringList codes();
 } // namespace flags
 
 class FlagMark : public QWidget {

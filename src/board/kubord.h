@@ -56,6 +56,15 @@ public:
     // Sizes the names and the result to the room between the fields around
     // them, on a window widthTwips wide.
     void placeBoutFields(double widthTwips);
+    // The room a side's name is fitted into, in pixels of this window, and
+    // whether it keeps to the left edge (the left half) or the right one;
+    // and the room of the result caption. Neither depends on the texts.
+    struct NameRoom {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        bool leftHalf = true;
+    };
+    NameRoom nameRoom(Side s) const;
+    QRectF resultRoom() const;
 
     static constexpr int label1First = 1;
     static constexpr int label1Last = 16;
@@ -71,7 +80,7 @@ public:
     FlagMark *flagAka, *flagAo;
 
 private:
-    void placeName(Side s, double widthPixels);
+    void placeName(Side s);
     void placeResult();
     double widthTwips_ = 16005;
     std::array<Competitor, 2> competitors_{};

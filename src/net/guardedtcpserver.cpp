@@ -40,6 +40,18 @@ constexpr char tooLarge[] = "HTTP/1.1 431 Request Header Fields Too Large\r\n"
                             "Request too large\r\n";
 static_assert(sizeof("Request too large\r\n") - 1 == 19);
 
+constexpr char timedOut[] = "HTTP/1.1 408 Request Timeout\r\n"
+                            "Content-Type: text/plain; charset=utf-8\r\n"
+                            "Content-Length: 18\r\n"
+                            "Connection: close\r\n"
+                            "\r\n"
+                            "Request too slow\r\n";
+static_assert(sizeof("Request too slow\r\n") - 1 == 18);
+
+// The request line is read this far for its version, which Qt's request
+// does not tell; a longer line is no request a browser sends.
+constexpr qsizetype requestLineLimit = 1024;
+
 // Sends a last answer and closes. What the peer still sends is read and
 // dropped until it has the answer and closes too: closing with unread input
 // would reset the connection and lose the answer. A peer that takes too long
@@ -68,7 +80,7 @@ GuardedTcpServer::GuardedTcpServer(const LiveLimits &limits, QObject *parent)
     // only matters for a burst.
     setMaxPendingConnections(limits.maxClients);
     setListenBacklogSize(limits.maxClients);
-    sweeper_.setInterval(std::max(50, std::min(1000, limits.idleMs / 4)));
+    sweeper_.setInterval(std::max(50, std::min(1000, std::min(limits.idleMs, limits.requestMs) / 4)));
     connect(&sweeper_, &QTimer::timeout, this, &GuardedTcpServer::sweep);
     sweeper_.start();
 }
@@ -97,9 +109,48 @@ void GuardedTcpServer::markLive(QTcpSocket *socket)
         it->live = true;
 }
 
+void GuardedTcpServer::requestArrived(QTcpSocket *socket)
+{
+    auto it = connections_.find(socket);
+    if (it != connections_.end())
+        it->inRequest = false;
+}
+
+bool GuardedTcpServer::isHttp10(QTcpSocket *socket) const
+{
+    const auto it = connections_.constFind(socket);
+    return it != connections_.cend() && it->http10;
+}
+
+void GuardedTcpServer::closeAfterAnswer(QTcpSocket *socket)
+{
+    auto it = connections_.find(socket);
+    if (it == connections_.end() || it->closing)
+        return;
+    it->closing = true;
+    // The peer sees the end of the stream once it has every byte of the
+    // answer, and closes; the HTTP server then deletes the socket. A peer
+    // that keeps the connection open anyway is cut off.
+    auto shutWhenSent = [socket] {
+        if (socket->bytesToWrite() == 0)
+            ::shutdown(static_cast<int>(socket->socketDescriptor()), SHUT_WR);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, shutWhenSent);
+    QMetaObject::invokeMethod(socket, shutWhenSent, Qt::QueuedConnection);
+    QTimer::singleShot(limits_.refusalGraceMs, socket, [socket] { socket->abort(); });
+}
+
+int GuardedTcpServer::pageConnections() const
+{
+    int n = 0;
+    for (const Connection &c : connections_)
+        n += c.live ? 0 : 1;
+    return n;
+}
+
 void GuardedTcpServer::incomingConnection(qintptr descriptor)
 {
-    if (clientCount() >= limits_.maxClients) {
+    if (pageConnections() >= limits_.maxClients) {
         refuse(descriptor);
         return;
     }
@@ -109,10 +160,12 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor)
         return;
     }
     // The HTTP server reads whatever has arrived at once; a bounded buffer
-    // keeps one read from taking more than the request limit allows.
-    socket->setReadBufferSize(limits_.maxRequestBytes);
+    // keeps one read from taking more than the request limit allows. One
+    // byte beyond it shows a request that is over the limit.
+    socket->setReadBufferSize(limits_.maxRequestBytes + 1);
     Connection c;
     c.quiet.start();
+    c.request.start();
     connections_.insert(socket, c);
     watchers_.insert(socket, new SocketWatcher(socket, [this, socket] { forget(socket); }));
     // Connected before the HTTP server's own handler, so an oversized
@@ -136,7 +189,7 @@ void GuardedTcpServer::refuse(qintptr descriptor)
 void GuardedTcpServer::received(QTcpSocket *socket)
 {
     auto it = connections_.find(socket);
-    if (it == connections_.end() || it->live)
+    if (it == connections_.end() || it->live || it->closing)
         return;
     if (!it->afterParser) {
         // By the first read the HTTP server has connected its own handler;
@@ -149,17 +202,47 @@ void GuardedTcpServer::received(QTcpSocket *socket)
         });
     }
     it->quiet.restart();
+    if (!it->inRequest) {
+        // The first byte of the next request on a connection kept open.
+        it->inRequest = true;
+        it->request.restart();
+    }
     const qint64 buffered = socket->bytesAvailable();
-    it->unanswered += std::max<qint64>(0, buffered - it->leftUnread);
-    // A full buffer is a request that is still not complete at the limit.
-    if (it->unanswered <= limits_.maxRequestBytes && buffered < limits_.maxRequestBytes)
+    const qint64 fresh = std::max<qint64>(0, buffered - it->leftUnread);
+    if (!it->versionSeen)
+        noteVersion(socket, *it);
+    it->unanswered += fresh;
+    // A request in pieces counts as a whole: the HTTP server keeps what it
+    // has read of an incomplete request, so a full buffer is a request at
+    // the limit that is still not complete.
+    if (it->unanswered <= limits_.maxRequestBytes && buffered <= limits_.maxRequestBytes)
         return;
-    // Nothing more of this connection reaches the HTTP server.
-    socket->disconnect();
+    cutOff(socket, *it, tooLarge);
+}
+
+void GuardedTcpServer::noteVersion(QTcpSocket *socket, Connection &c)
+{
+    // Only the new bytes are still unread: the HTTP server has taken the
+    // earlier ones.
+    c.firstLine += socket->peek(std::max<qint64>(0, socket->bytesAvailable() - c.leftUnread));
+    const qsizetype end = c.firstLine.indexOf('\n');
+    if (end < 0 && c.firstLine.size() < requestLineLimit)
+        return;
+    c.versionSeen = true;
+    c.http10 = end >= 0 && c.firstLine.left(end).trimmed().endsWith(" HTTP/1.0");
+    c.firstLine.clear();
+}
+
+void GuardedTcpServer::cutOff(QTcpSocket *socket, Connection &c, const char *answer)
+{
+    // Nothing more of this connection reaches the HTTP server; its other
+    // handlers stay, so that it still frees the socket and its request.
+    QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    QObject::disconnect(socket, &QTcpSocket::bytesWritten, this, nullptr);
     socket->readAll();
     socket->setReadBufferSize(0);
-    it->live = true; // not swept: on its way out
-    closeWith(socket, tooLarge, limits_.refusalGraceMs);
+    c.closing = true;
+    closeWith(socket, answer, limits_.refusalGraceMs);
 }
 
 void GuardedTcpServer::sent(QTcpSocket *socket)
@@ -173,15 +256,21 @@ void GuardedTcpServer::sent(QTcpSocket *socket)
 
 void GuardedTcpServer::sweep()
 {
-    QList<QTcpSocket *> idle;
+    QList<QTcpSocket *> slow, idle;
     for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
-        if (!it->live && it->quiet.hasExpired(limits_.idleMs))
+        if (it->live || it->closing)
+            continue;
+        if (it->inRequest && it->request.hasExpired(limits_.requestMs))
+            slow.append(it.key());
+        else if (it->quiet.hasExpired(limits_.idleMs))
             idle.append(it.key());
     }
+    for (QTcpSocket *s : slow)
+        cutOff(s, connections_[s], timedOut);
     for (QTcpSocket *s : idle) {
         // The HTTP server deletes the socket once it is disconnected; the
         // watcher forgets it then.
-        connections_[s].live = true;
+        connections_[s].closing = true;
         s->abort();
     }
 }

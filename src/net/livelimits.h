@@ -5,12 +5,20 @@
 // What the live view allows each browser, so that no viewer, slow or hostile,
 // can take more than its share of the server.
 struct LiveLimits {
-    // Open connections, pages and live feeds together; one more is refused
-    // with 503.
+    // Connections that are not live feeds: pages, the state, a feed still
+    // asking to be upgraded. One more is refused with 503.
     int maxClients = 500;
+    // Live feeds, counted apart: connections that never finish a request
+    // cannot keep a viewer from its feed. One more is refused with 503 at
+    // the upgrade.
+    int maxFeeds = 500;
     // Bytes a connection may send before it gets an answer: one request with
     // its headers. Browsers send well under 4 KiB.
     qint64 maxRequestBytes = 16 * 1024;
+    // A request must be complete this long after the connection opened, or
+    // after its first byte on a connection kept open; else 408 and closed,
+    // however steadily its bytes trickle in.
+    int requestMs = 5000;
     // A page connection with no traffic either way for this long is closed.
     int idleMs = 15000;
     // Unsent bytes a live feed may fall behind before it is dropped; the page

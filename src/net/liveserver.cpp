@@ -5,8 +5,27 @@
 
 #include <QJsonDocument>
 #include <QThread>
+#include <algorithm>
 #include <sys/resource.h>
 #include <unistd.h>
+
+namespace {
+
+// Every page connection and live feed holds a descriptor; the usual soft
+// limit of 1024 is below what the limits allow together.
+void allowDescriptors(const LiveLimits &limits)
+{
+    rlimit r{};
+    if (getrlimit(RLIMIT_NOFILE, &r) != 0)
+        return;
+    const rlim_t wanted = static_cast<rlim_t>(limits.maxClients + limits.maxFeeds) + 256;
+    if (r.rlim_cur >= wanted)
+        return;
+    r.rlim_cur = std::min(wanted, r.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &r);
+}
+
+} // namespace
 
 LiveServer::LiveServer(QObject *parent) : QObject(parent) {}
 
@@ -24,6 +43,7 @@ LiveServer::~LiveServer()
 void LiveServer::start(const QHostAddress &address, quint16 port)
 {
     stop();
+    allowDescriptors(limits_);
     if (!thread_) {
         thread_ = new QThread;
         thread_->setObjectName(QStringLiteral("live view"));
@@ -40,7 +60,7 @@ void LiveServer::start(const QHostAddress &address, quint16 port)
     // lives there too.
     LiveWorker *worker = nullptr;
     QMetaObject::invokeMethod(
-        anchor_, [&worker, limits = limits_] { worker = new LiveWorker(limits); },
+        anchor_, [&worker, limits = limits_, access = access_] { worker = new LiveWorker(limits, access); },
         Qt::BlockingQueuedConnection);
     worker_ = worker;
     connect(worker, &LiveWorker::listening, this, [this, worker](quint16 p) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/liveaccess.h"
 #include "net/livelimits.h"
 
 #include <QByteArray>
@@ -22,6 +23,7 @@ public:
 
     // Takes effect at the next start.
     void setLimits(const LiveLimits &limits) { limits_ = limits; }
+    void setAccess(const LiveAccess &access) { access_ = access; }
 
     // Stops a running server first. Emits started or failed.
     void start(const QHostAddress &address, quint16 port);
@@ -45,6 +47,7 @@ private:
     template <typename F> int ask(F f) const;
 
     LiveLimits limits_;
+    LiveAccess access_;
     QThread *thread_ = nullptr;
     QObject *anchor_ = nullptr; // lives on the thread, for calls there
     LiveWorker *worker_ = nullptr;

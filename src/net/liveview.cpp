@@ -3,6 +3,7 @@
 #include "app/featurehost.h"
 #include "app/preferences.h"
 #include "match/matchsession.h"
+#include "net/hallsettings.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,6 +13,8 @@ namespace {
 const QString enabledKey = QStringLiteral("liveView/enabled");
 const QString addressKey = QStringLiteral("liveView/address");
 const QString portKey = QStringLiteral("liveView/port");
+const QString originsKey = QStringLiteral("liveView/allowedOrigins");
+const QString brokersKey = QStringLiteral("liveView/brokers");
 constexpr quint16 defaultPort = 8080;
 const char *const itemText = QT_TRANSLATE_NOOP("LiveView", "Live view in a browser");
 
@@ -49,6 +52,26 @@ quint16 LiveView::port() const
     return ok && p >= 0 && p < 65536 ? static_cast<quint16>(p) : defaultPort;
 }
 
+LiveAccess LiveView::access() const
+{
+    LiveAccess a;
+    if (!preferences_)
+        return a;
+    // A list in the settings file is written "a, b"; one entry reads as text.
+    auto list = [this](const QString &key) {
+        QStringList out;
+        for (const QString &entry : preferences_->value(key).toStringList()) {
+            if (!entry.trimmed().isEmpty())
+                out.append(entry.trimmed());
+        }
+        return out;
+    };
+    a.origins = list(originsKey);
+    a.brokers = list(brokersKey);
+    a.hallHost = HallSettings::load(preferences_).host;
+    return a;
+}
+
 void LiveView::setOn(bool on)
 {
     disconnect(follow_);
@@ -61,6 +84,7 @@ void LiveView::setOn(bool on)
     follow_ = connect(&host_.session(), &MatchSession::stateChanged, &server_,
                       [this](const MatchState &state) { server_.publish(state); });
     server_.publish(host_.session().state());
+    server_.setAccess(access());
     server_.start(address(), port());
 }
 

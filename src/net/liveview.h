@@ -11,8 +11,9 @@ class QAction;
 class FeatureHost;
 
 // The live view as the operator switches it: an item in the Match menu and
-// three settings, liveView/enabled, liveView/address (127.0.0.1 unless the
-// operator opens it to the network) and liveView/port (8080).
+// its settings: liveView/enabled, liveView/address (127.0.0.1 unless the
+// operator opens it to the network), liveView/port (8080), and the lists
+// liveView/allowedOrigins and liveView/brokers (see LiveAccess).
 class LiveView : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +23,8 @@ public:
     QAction *action() const { return action_; }
     QHostAddress address() const;
     quint16 port() const;
+    // The origins and brokers the settings allow.
+    LiveAccess access() const;
     void setOn(bool on);
 
 private:

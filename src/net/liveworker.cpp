@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkInterface>
 #include <QTcpSocket>
 #include <QWebSocket>
@@ -16,35 +19,34 @@ namespace {
 using Status = QHttpServerResponder::StatusCode;
 
 // Scripts and styles come from this server only, and no page may run inline
-// code; the live feed is the one connection a page makes.
-constexpr char policy[] = "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
-                          "connect-src 'self'; base-uri 'none'; form-action 'none'";
-// The hall page connects to the hall's MQTT broker, which usually stands on
-// another host and port.
-constexpr char hallPolicy[] = "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
-                              "connect-src 'self' ws: wss:; base-uri 'none'; form-action 'none'";
+// code; a page connects to this server (its live feed) and, for the views
+// that take the match from the hall, to the brokers it is allowed.
+constexpr char policyStart[] = "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
+                               "connect-src 'self'";
+constexpr char policyEnd[] = "; base-uri 'none'; form-action 'none'";
 
 struct Page {
     const char *path;
     const char *resource;
     const char *type;
-    const char *policy = ::policy;
+    bool toBrokers = false; // may connect to the hall's brokers
 };
 
 // Every path that is served. Nothing is looked up by a name from the
 // request, so no request can reach another file.
 constexpr Page pages[] = {
     {"/", ":/live/index.html", "text/html; charset=utf-8"},
-    {"/board", ":/live/board.html", "text/html; charset=utf-8"},
-    {"/overlay", ":/live/overlay.html", "text/html; charset=utf-8"},
+    {"/board", ":/live/board.html", "text/html; charset=utf-8", true},
+    {"/overlay", ":/live/overlay.html", "text/html; charset=utf-8", true},
     {"/assets/feed.js", ":/live/assets/feed.js", "text/javascript; charset=utf-8"},
     {"/assets/board.js", ":/live/assets/board.js", "text/javascript; charset=utf-8"},
+    {"/assets/boardtable.js", ":/live/assets/boardtable.js", "text/javascript; charset=utf-8"},
     {"/assets/overlay.js", ":/live/assets/overlay.js", "text/javascript; charset=utf-8"},
     {"/assets/live.css", ":/live/assets/live.css", "text/css; charset=utf-8"},
-    {"/hall/", ":/hall/index.html", "text/html; charset=utf-8", hallPolicy},
-    {"/hall/hall.js", ":/hall/hall.js", "text/javascript; charset=utf-8", hallPolicy},
-    {"/hall/hall.css", ":/hall/hall.css", "text/css; charset=utf-8", hallPolicy},
-    {"/hall/mqtt.min.js", ":/hall/mqtt.min.js", "text/javascript; charset=utf-8", hallPolicy},
+    {"/hall/", ":/hall/index.html", "text/html; charset=utf-8", true},
+    {"/hall/hall.js", ":/hall/hall.js", "text/javascript; charset=utf-8"},
+    {"/hall/hall.css", ":/hall/hall.css", "text/css; charset=utf-8"},
+    {"/hall/mqtt.min.js", ":/hall/mqtt.min.js", "text/javascript; charset=utf-8"},
 };
 
 QByteArray resource(const char *name)
@@ -53,30 +55,65 @@ QByteArray resource(const char *name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// What an answer carries beyond its body.
+struct Headers {
+    QByteArray cache = "no-cache";
+    QByteArray allowOrigin; // empty: no cross-origin reading
+    QByteArray brokers;     // broker sources the page may connect to
+    bool close = false;     // the connection ends with this answer
+};
+
 void answer(QHttpServerResponder &&r, bool head, Status status, const QByteArray &type,
-            const QByteArray &body, const QByteArray &cache = "no-cache", bool anyOrigin = false,
-            const char *pagePolicy = policy)
+            const QByteArray &body, const Headers &h = {})
 {
     r.writeStatusLine(status);
     r.writeHeader("Content-Type", type);
     r.writeHeader("Content-Length", QByteArray::number(body.size()));
-    r.writeHeader("Cache-Control", cache);
-    r.writeHeader("Content-Security-Policy", pagePolicy);
+    r.writeHeader("Cache-Control", h.cache);
+    // The MQTT client keeps its timers in a worker of its own making, so
+    // that a page in a background tab still answers the broker's pings.
+    r.writeHeader("Content-Security-Policy",
+                  policyStart +
+                      (h.brokers.isEmpty() ? QByteArray() : ' ' + h.brokers + "; worker-src blob:") +
+                      policyEnd);
     r.writeHeader("X-Content-Type-Options", "nosniff");
     r.writeHeader("Referrer-Policy", "no-referrer");
-    if (anyOrigin)
-        r.writeHeader("Access-Control-Allow-Origin", "*");
+    if (!h.allowOrigin.isEmpty()) {
+        r.writeHeader("Access-Control-Allow-Origin", h.allowOrigin);
+        r.writeHeader("Vary", "Origin");
+    }
     if (status == Status::MethodNotAllowed)
         r.writeHeader("Allow", "GET, HEAD");
+    if (h.close)
+        r.writeHeader("Connection", "close");
     if (head)
         r.writeBody(QByteArray());
     else
         r.writeBody(body);
 }
 
-void answerText(QHttpServerResponder &&r, bool head, Status status, const QByteArray &text)
+void answerText(QHttpServerResponder &&r, bool head, Status status, const QByteArray &text, bool close)
 {
-    answer(std::move(r), head, status, "text/plain; charset=utf-8", text + "\n", "no-store");
+    Headers h;
+    h.cache = "no-store";
+    h.close = close;
+    answer(std::move(r), head, status, "text/plain; charset=utf-8", text + "\n", h);
+}
+
+bool isUpgrade(const QHttpServerRequest &request)
+{
+    return request.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
+}
+
+// The client asks to close after this answer ("Connection: close").
+bool asksToClose(const QHttpServerRequest &request)
+{
+    const QList<QByteArray> options = request.value("Connection").split(',');
+    for (const QByteArray &o : options) {
+        if (o.trimmed().compare("close", Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 // An address of this machine that phones on the network can reach, for the
@@ -93,8 +130,8 @@ QHostAddress reachableAddress()
 
 } // namespace
 
-LiveWorker::LiveWorker(const LiveLimits &limits, QObject *parent)
-    : QAbstractHttpServer(parent), limits_(limits), pinger_(this)
+LiveWorker::LiveWorker(const LiveLimits &limits, const LiveAccess &access, QObject *parent)
+    : QAbstractHttpServer(parent), limits_(limits), access_(access), pinger_(this)
 {
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &LiveWorker::acceptViewers);
     pinger_.setInterval(limits_.pingMs);
@@ -230,26 +267,55 @@ QByteArray LiveWorker::qrFor(const QHttpServerRequest &request, QTcpSocket *sock
 
 bool LiveWorker::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    if (tcp_)
+        tcp_->requestArrived(socket);
     const auto method = request.method();
     const bool head = method == QHttpServerRequest::Method::Head;
+    // HTTP/1.0 closes after each answer unless the client asked otherwise;
+    // this server keeps no such connection open.
+    const bool close = asksToClose(request) || (tcp_ && tcp_->isHttp10(socket));
+    auto closing = [this, close, socket] {
+        if (close && tcp_)
+            tcp_->closeAfterAnswer(socket);
+        return true;
+    };
     if (method != QHttpServerRequest::Method::Get && method != QHttpServerRequest::Method::Head) {
         answerText(makeResponder(request, socket), head, Status::MethodNotAllowed,
-                   "The scoreboard can only be read.");
-        return true;
+                   "The scoreboard can only be read.", close);
+        return closing();
     }
-    // The HTTP server upgrades a WebSocket request itself once this returns;
-    // an answer here would come before its handshake.
-    if (request.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
-        return true;
+    // The HTTP server upgrades a WebSocket request itself once this returns
+    // true; an answer here would come before its handshake. A refused one
+    // goes to missingHandler, which answers it.
+    if (isUpgrade(request)) {
+        refusal_ = Refusal::None;
+        if (!liveaccess::feedAllowed(request.value("Origin"), request.value("Host"), access_))
+            refusal_ = Refusal::Origin;
+        else if (request.url().path() == QLatin1String("/events") && viewers_.size() >= limits_.maxFeeds)
+            refusal_ = Refusal::Full;
+        return refusal_ == Refusal::None;
+    }
+    Headers h;
+    h.close = close;
     const QString path = request.url().path();
     if (path == QLatin1String("/state")) {
+        h.cache = "no-store";
+        h.allowOrigin = liveaccess::corsOrigin(request.value("Origin"), access_);
         answer(makeResponder(request, socket), head, Status::Ok, "application/json",
-               state_.isEmpty() ? "{}" : state_, "no-store", true);
-        return true;
+               state_.isEmpty() ? "{}" : state_, h);
+        return closing();
+    }
+    if (path == QLatin1String("/hall/brokers.json")) {
+        h.cache = "no-store";
+        const QJsonObject list{{QStringLiteral("brokers"), QJsonArray::fromStringList(liveaccess::brokers(
+                                                               request.value("Host"), access_))}};
+        answer(makeResponder(request, socket), head, Status::Ok, "application/json",
+               QJsonDocument(list).toJson(QJsonDocument::Compact), h);
+        return closing();
     }
     if (path == QLatin1String("/qr.svg")) {
-        answer(makeResponder(request, socket), head, Status::Ok, "image/svg+xml", qrFor(request, socket));
-        return true;
+        answer(makeResponder(request, socket), head, Status::Ok, "image/svg+xml", qrFor(request, socket), h);
+        return closing();
     }
     if (path == QLatin1String("/hall")) {
         // The hall page's files are named relative to its folder.
@@ -257,23 +323,26 @@ bool LiveWorker::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         r.writeStatusLine(Status::MovedPermanently);
         r.writeHeader("Location", "hall/");
         r.writeHeader("Content-Length", "0");
+        if (close)
+            r.writeHeader("Connection", "close");
         r.writeBody(QByteArray());
-        return true;
+        return closing();
     }
     if (path == QLatin1String("/favicon.ico")) {
-        answer(makeResponder(request, socket), head, Status::NoContent, "image/x-icon", {});
-        return true;
+        answer(makeResponder(request, socket), head, Status::NoContent, "image/x-icon", {}, h);
+        return closing();
     }
     if (path == QLatin1String("/events")) {
         answerText(makeResponder(request, socket), head, Status::UpgradeRequired,
-                   "This address is a WebSocket feed.");
-        return true;
+                   "This address is a WebSocket feed.", close);
+        return closing();
     }
     for (const Page &p : pages) {
         if (path == QLatin1String(p.path)) {
-            answer(makeResponder(request, socket), head, Status::Ok, p.type, resource(p.resource), "no-cache",
-                   false, p.policy);
-            return true;
+            if (p.toBrokers)
+                h.brokers = liveaccess::brokerSources(request.value("Host"), access_);
+            answer(makeResponder(request, socket), head, Status::Ok, p.type, resource(p.resource), h);
+            return closing();
         }
     }
     return false;
@@ -282,5 +351,23 @@ bool LiveWorker::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
 void LiveWorker::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     const bool head = request.method() == QHttpServerRequest::Method::Head;
-    answerText(makeResponder(request, socket), head, Status::NotFound, "Not found.");
+    // The HTTP server closes the connection after a refused upgrade.
+    if (isUpgrade(request) && refusal_ == Refusal::Origin) {
+        answerText(makeResponder(request, socket), head, Status::Forbidden,
+                   "This page may not open the scoreboard's feed.", true);
+        return;
+    }
+    if (isUpgrade(request) && refusal_ == Refusal::Full) {
+        QHttpServerResponder r = makeResponder(request, socket);
+        r.writeStatusLine(Status::ServiceUnavailable);
+        r.writeHeader("Retry-After", "10");
+        r.writeHeader("Content-Type", "text/plain; charset=utf-8");
+        r.writeHeader("Connection", "close");
+        r.writeBody("The scoreboard has too many viewers; try again.\n");
+        return;
+    }
+    const bool close = asksToClose(request) || (tcp_ && tcp_->isHttp10(socket));
+    answerText(makeResponder(request, socket), head, Status::NotFound, "Not found.", close);
+    if (close && tcp_)
+        tcp_->closeAfterAnswer(socket);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/liveaccess.h"
 #include "net/livelimits.h"
 
 #include <QAbstractHttpServer>
@@ -22,7 +23,7 @@ class QWebSocket;
 class LiveWorker : public QAbstractHttpServer {
     Q_OBJECT
 public:
-    explicit LiveWorker(const LiveLimits &limits, QObject *parent = nullptr);
+    LiveWorker(const LiveLimits &limits, const LiveAccess &access, QObject *parent = nullptr);
     ~LiveWorker() override;
 
     // Listens; emits listening or failed.
@@ -53,8 +54,12 @@ private:
     void send(Viewer &v);
     void pingViewers();
     QByteArray qrFor(const QHttpServerRequest &request, QTcpSocket *socket) const;
+    // Why the last WebSocket upgrade was turned down, for missingHandler.
+    enum class Refusal { None, Origin, Full };
 
     LiveLimits limits_;
+    LiveAccess access_;
+    Refusal refusal_ = Refusal::None;
     GuardedTcpServer *tcp_ = nullptr;
     QHostAddress address_;
     QHostAddress lan_;

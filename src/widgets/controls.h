@@ -38,6 +38,9 @@ public:
     // FitAroundCentre: the stretch, in twips of the parent, that a longer
     // text must stay inside.
     void setFitSpan(double left, double right);
+    bool hasFitSpan() const { return hasFitSpan_; }
+    double fitLeft() const { return fitLeft_; }
+    double fitRight() const { return fitRight_; }
     // FitAroundCentre: where the layout put the label, before any longer
     // text moved it.
     double anchorLeft() const { return anchorLeft_; }

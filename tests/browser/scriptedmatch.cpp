@@ -3,12 +3,18 @@
 // what the scoreboard window shows as one JSON line starting "SHOWN " and
 // keeps running until it is ended. --script second plays a different match,
 // for the page to find after a restart; --script ko a mirrored board with the
-// KO display up.
+// KO display up. --script states puts each match state read from its input
+// (one JSON object a line, with "ko" and "mirrored" as the operator would
+// set them) on the windows and answers with a SHOWN line each: the state and
+// the place, size and font of every field the scoreboard window shows.
+// --hall PORT publishes to a broker on that port, --broker lets the pages
+// take the match from a broker at that websocket address.
 
 #include "app/dialogs.h"
 #include "app/preferences.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
+#include "net/hallmat.h"
 #include "net/liveview.h"
 #include "timing/soundplayer.h"
 #include "widgets/controls.h"
@@ -23,7 +29,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -64,6 +74,52 @@ QJsonObject shown(Vurodo &w)
     return o;
 }
 
+// Every field the scoreboard window shows: its place and size in pixels of
+// the window, and its font size in pixels where it has text.
+QJsonObject fields(Vurodo &w)
+{
+    kubord &b = w.kb();
+    QJsonObject out;
+    const auto all = b.findChildren<QWidget *>();
+    for (const QWidget *f : all) {
+        if (f->objectName().isEmpty() || !f->isVisibleTo(&b))
+            continue;
+        const QPoint at = f->mapTo(&b, QPoint(0, 0));
+        QJsonArray g{at.x(), at.y(), f->width(), f->height()};
+        if (qobject_cast<const DesignLabel *>(f))
+            g.append(f->font().pixelSize());
+        out[f->objectName()] = g;
+    }
+    return out;
+}
+
+// Puts a state on the windows as the operator and an undo would.
+void putState(Vurodo &w, const QJsonObject &o)
+{
+    const MatchState s = matchStateFromJson(o);
+    if (s.mirrored != (w.Check[18]->value() == 1)) {
+        w.Check[18]->click();
+        w.startsc->trigger();
+    }
+    w.session().applyState(s, true);
+    // An undo reports its state once it is done; so does this.
+    w.session().publishState();
+    const bool koShown = w.matchState().ko.shown;
+    if (s.ko.shown && !koShown)
+        w.Command11->click();
+    else if (!s.ko.shown && koShown)
+        w.Command15->click();
+}
+
+void report(Vurodo &w, LiveView &view)
+{
+    QJsonObject o{{QStringLiteral("state"), toJson(w.matchState())},
+                  {QStringLiteral("fields"), fields(w)},
+                  {QStringLiteral("feeds"), view.server().viewerCount()}};
+    std::printf("SHOWN %s\n", QJsonDocument(o).toJson(QJsonDocument::Compact).constData());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -72,7 +128,12 @@ int main(int argc, char *argv[])
     QCommandLineParser args;
     args.addOption(
         {QStringLiteral("port"), QStringLiteral("Port of the live view."), QStringLiteral("port")});
-    args.addOption({QStringLiteral("script"), QStringLiteral("first or second."), QStringLiteral("name")});
+    args.addOption(
+        {QStringLiteral("script"), QStringLiteral("first, second, ko or states."), QStringLiteral("name")});
+    args.addOption(
+        {QStringLiteral("hall"), QStringLiteral("Port of the hall's broker."), QStringLiteral("port")});
+    args.addOption(
+        {QStringLiteral("broker"), QStringLiteral("A broker the pages may use."), QStringLiteral("address")});
     args.process(app);
 
     QTemporaryDir dir;
@@ -81,6 +142,8 @@ int main(int argc, char *argv[])
     Preferences preferences(dir.filePath(QStringLiteral("vurodo.ini")));
     preferences.setValue(QStringLiteral("liveView/enabled"), true);
     preferences.setValue(QStringLiteral("liveView/port"), args.value(QStringLiteral("port")).toInt());
+    if (args.isSet(QStringLiteral("broker")))
+        preferences.setValue(QStringLiteral("liveView/brokers"), args.value(QStringLiteral("broker")));
     VurodoServices services;
     services.sound = &sound;
     services.dialogs = &dialogs;
@@ -98,6 +161,35 @@ int main(int argc, char *argv[])
         return 1;
 
     w.startsc->trigger();
+    std::unique_ptr<HallMat> hall;
+    if (args.isSet(QStringLiteral("hall"))) {
+        // Field 3, set as the operator sets it, publishing for "browser".
+        w.Text1->setText(QStringLiteral("3"));
+        w.Command12->click();
+        hall = std::make_unique<HallMat>(w, &preferences, dir.filePath(QStringLiteral("hall")));
+        HallSettings settings;
+        settings.host = QStringLiteral("127.0.0.1");
+        settings.port = args.value(QStringLiteral("hall")).toInt();
+        settings.event = QStringLiteral("browser");
+        hall->apply(settings);
+    }
+    if (args.value(QStringLiteral("script")) == QLatin1String("states")) {
+        // Lines are read on a thread of their own and handled in the loop.
+        std::thread([&w, &view] {
+            std::string line;
+            while (std::getline(std::cin, line)) {
+                const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+                QMetaObject::invokeMethod(&w, [&w, &view, o] {
+                    putState(w, o);
+                    // Every change handed to the server and the board laid
+                    // out before it is read.
+                    QTimer::singleShot(300, &w, [&w, &view] { report(w, view); });
+                });
+            }
+        }).detach();
+        report(w, view);
+        return app.exec();
+    }
     if (args.value(QStringLiteral("script")) == QLatin1String("ko")) {
         // Mirrored, with the KO display up (for a look by hand).
         w.Check[18]->click();

@@ -21,12 +21,15 @@ namespace {
 
 // A control window with the live view switched on at a free port.
 struct LiveFixture {
-    LiveFixture()
+    explicit LiveFixture(const LiveLimits &limits = {}, const QVariantMap &settings = {})
     {
         preferences = std::make_unique<Preferences>(dir.filePath(QStringLiteral("vurodo.ini")));
         preferences->setValue(QStringLiteral("liveView/port"), 0);
+        for (auto it = settings.begin(); it != settings.end(); ++it)
+            preferences->setValue(it.key(), it.value());
         window = &windows.create();
         view = std::make_unique<LiveView>(*window, preferences.get());
+        view->server().setLimits(limits);
         QSignalSpy started(&view->server(), &LiveServer::started);
         view->action()->trigger();
         if (started.wait(5000))
@@ -55,6 +58,41 @@ struct Feed {
     QList<QJsonObject> messages;
 };
 
+// The status of the answer to a WebSocket upgrade of /events, sent as a
+// page of `origin` would (no Origin header when empty).
+int upgradeStatus(quint16 port, const QByteArray &origin)
+{
+    QByteArray request = "GET /events HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+                         "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n";
+    if (!origin.isEmpty())
+        request += "Origin: " + origin + "\r\n";
+    QTcpSocket s;
+    s.connectToHost(QStringLiteral("127.0.0.1"), port);
+    if (!s.waitForConnected(5000))
+        return 0;
+    s.write(request + "\r\n");
+    QByteArray in;
+    QElapsedTimer t;
+    t.start();
+    while (!in.contains("\r\n") && !t.hasExpired(5000) &&
+           (s.waitForReadyRead(50) || s.state() == QAbstractSocket::ConnectedState))
+        in += s.readAll();
+    in += s.readAll();
+    const QList<QByteArray> parts = in.left(in.indexOf("\r\n")).split(' ');
+    return parts.size() > 1 ? parts[1].toInt() : 0;
+}
+
+QByteArray header(const HttpAnswer &a, const QByteArray &name)
+{
+    for (const QByteArray &line : a.headers.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(colon + 1).trimmed();
+    }
+    return {};
+}
+
 } // namespace
 
 class tst_LiveServer : public QObject {
@@ -69,6 +107,13 @@ private slots:
     void slowReaderIsDropped();
     void offByDefaultAndPortFromSettings();
     void hallPageIsServedWithItsBrokerAllowed();
+    void slowRequestsCannotKeepViewersOut();
+    void feedsHaveSlotsOfTheirOwn();
+    void closesAfterTheAnswerWhenAsked_data();
+    void closesAfterTheAnswerWhenAsked();
+    void trickledOversizedHeadIsRefused();
+    void otherOriginsOnlyWhenAllowed();
+    void pagesMayReachOnlyAllowedBrokers();
 };
 
 void tst_LiveServer::stateFollowsTheOperator()
@@ -282,12 +327,201 @@ void tst_LiveServer::hallPageIsServedWithItsBrokerAllowed()
     const HttpAnswer page = get(f.port, "/hall/");
     QCOMPARE(page.status(), 200);
     QVERIFY(page.body.contains("mqtt.min.js"));
-    // The page may reach a broker elsewhere; the board may not.
-    QVERIFY(page.headers.contains("connect-src 'self' ws: wss:"));
-    QVERIFY(!get(f.port, "/board").headers.contains("ws: wss:"));
+    // The page may reach the broker on its own host, and no other.
+    QVERIFY(page.headers.contains("connect-src 'self' ws://127.0.0.1:9001 wss://127.0.0.1:9001; worker-src"));
+    QVERIFY(!page.headers.contains("ws: wss:"));
     QCOMPARE(get(f.port, "/hall/mqtt.min.js").status(), 200);
     QCOMPARE(get(f.port, "/hall/hall.js").status(), 200);
     QCOMPARE(get(f.port, "/hall/mqtt.LICENSE.md").status(), 404);
+}
+
+void tst_LiveServer::slowRequestsCannotKeepViewersOut()
+{
+    LiveLimits limits;
+    limits.maxClients = 4;
+    limits.requestMs = 400;
+    LiveFixture f(limits);
+    Feed watching(f.port);
+    QTRY_COMPARE(f.view->server().viewerCount(), 1);
+
+    // Every page slot taken by a request that trickles in a byte at a time,
+    // each byte well within the idle limit.
+    std::vector<std::unique_ptr<QTcpSocket>> slow;
+    for (int i = 0; i < limits.maxClients; ++i) {
+        slow.push_back(std::make_unique<QTcpSocket>());
+        slow.back()->connectToHost(QStringLiteral("127.0.0.1"), f.port);
+        QVERIFY(slow.back()->waitForConnected());
+    }
+    const QByteArray request = "GET /state HTTP/1.1\r\nHost: x\r\nX-Slow: ";
+    QElapsedTimer since;
+    since.start();
+    QByteArray answers;
+    int sentBytes = 0;
+    while (!since.hasExpired(3000)) {
+        bool anyOpen = false;
+        for (auto &s : slow) {
+            answers += s->readAll();
+            if (s->state() != QAbstractSocket::ConnectedState)
+                continue;
+            anyOpen = true;
+            s->write(request.mid(sentBytes, 1).isEmpty() ? QByteArray("a") : request.mid(sentBytes, 1));
+            s->flush();
+        }
+        ++sentBytes;
+        if (!anyOpen)
+            break;
+        // A page slot is taken, the feed is not: it still follows the match.
+        if (sentBytes == 3) {
+            QCOMPARE(get(f.port, "/state").status(), 503);
+            const qsizetype before = watching.messages.size();
+            f.window->SanbonB->click();
+            QTRY_VERIFY(watching.messages.size() > before);
+        }
+        QTest::qWait(50);
+    }
+    for (auto &s : slow) {
+        QTRY_COMPARE(s->state(), QAbstractSocket::UnconnectedState);
+        answers += s->readAll();
+    }
+    // Cut off at the request limit, not after the idle limit of 15 s.
+    QVERIFY2(since.elapsed() < 2500, qPrintable(QString::number(since.elapsed())));
+    QVERIFY(answers.contains("408"));
+    QCOMPARE(get(f.port, "/state").status(), 200);
+    QCOMPARE(f.view->server().viewerCount(), 1);
+}
+
+void tst_LiveServer::feedsHaveSlotsOfTheirOwn()
+{
+    LiveLimits limits;
+    limits.maxClients = 2;
+    limits.maxFeeds = 3;
+    LiveFixture f(limits);
+    std::vector<std::unique_ptr<Feed>> feeds;
+    for (int i = 0; i < limits.maxFeeds; ++i) {
+        feeds.push_back(std::make_unique<Feed>(f.port));
+        QTRY_COMPARE(f.view->server().viewerCount(), i + 1);
+    }
+    // More feeds than page slots, and the pages are still served.
+    QCOMPARE(get(f.port, "/board").status(), 200);
+    QCOMPARE(upgradeStatus(f.port, {}), 503);
+    feeds.pop_back();
+    QTRY_COMPARE(f.view->server().viewerCount(), limits.maxFeeds - 1);
+    QCOMPARE(upgradeStatus(f.port, {}), 101);
+}
+
+void tst_LiveServer::closesAfterTheAnswerWhenAsked_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("Connection: close")
+        << QByteArray("GET /state HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n") << true;
+    QTest::newRow("close among other options")
+        << QByteArray("GET /board HTTP/1.1\r\nHost: x\r\nConnection: keep-alive, Close\r\n\r\n") << true;
+    QTest::newRow("HTTP/1.0") << QByteArray("GET /state HTTP/1.0\r\nHost: x\r\n\r\n") << true;
+    QTest::newRow("HTTP/1.0 not found") << QByteArray("GET /nothing HTTP/1.0\r\n\r\n") << true;
+    QTest::newRow("HTTP/1.1 stays open") << QByteArray("GET /state HTTP/1.1\r\nHost: x\r\n\r\n") << false;
+}
+
+void tst_LiveServer::closesAfterTheAnswerWhenAsked()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(bool, closed);
+    LiveFixture f;
+    QTcpSocket s;
+    s.connectToHost(QStringLiteral("127.0.0.1"), f.port);
+    QVERIFY(s.waitForConnected());
+    s.write(request);
+    QByteArray in;
+    QTRY_VERIFY((in += s.readAll()).contains("\r\n\r\n"));
+    QVERIFY(in.startsWith("HTTP/1.1 200") || in.startsWith("HTTP/1.1 404"));
+    if (closed) {
+        QVERIFY(in.contains("Connection: close\r\n"));
+        // Well before the idle limit (15 s) would close it.
+        QTRY_COMPARE_WITH_TIMEOUT(s.state(), QAbstractSocket::UnconnectedState, 3000);
+        return;
+    }
+    // Kept open for the next request, which is answered too.
+    QTest::qWait(300);
+    QCOMPARE(s.state(), QAbstractSocket::ConnectedState);
+    in.clear();
+    s.write(request);
+    QTRY_VERIFY((in += s.readAll()).startsWith("HTTP/1.1 200"));
+}
+
+void tst_LiveServer::trickledOversizedHeadIsRefused()
+{
+    LiveFixture f;
+    QTcpSocket s;
+    s.connectToHost(QStringLiteral("127.0.0.1"), f.port);
+    QVERIFY(s.waitForConnected());
+    s.write("GET /state HTTP/1.1\r\nHost: x\r\nX-Big: ");
+    QElapsedTimer t;
+    t.start();
+    QByteArray in;
+    // 4 KiB pieces, each after the server has read the one before.
+    for (int piece = 0; piece < 8 && s.state() == QAbstractSocket::ConnectedState && in.isEmpty(); ++piece) {
+        s.write(QByteArray(4096, 'a'));
+        s.waitForBytesWritten(1000);
+        QTest::qWait(60);
+        in += s.readAll();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT((in += s.readAll()).contains("\r\n\r\n"), 3000);
+    QVERIFY2(in.startsWith("HTTP/1.1 431"), in.left(40).constData());
+    // Answered at once, not when the request limit (5 s) ran out.
+    QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+    QTRY_COMPARE(s.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(get(f.port, "/state").status(), 200);
+}
+
+void tst_LiveServer::otherOriginsOnlyWhenAllowed()
+{
+    {
+        LiveFixture f;
+        const QByteArray self = "http://127.0.0.1:" + QByteArray::number(f.port);
+        QVERIFY(header(get(f.port, "/state"), "Access-Control-Allow-Origin").isEmpty());
+        QVERIFY(header(get(f.port, "/state", "Origin: http://elsewhere.example\r\n"),
+                       "Access-Control-Allow-Origin")
+                    .isEmpty());
+        QCOMPARE(upgradeStatus(f.port, "http://elsewhere.example"), 403);
+        QCOMPARE(upgradeStatus(f.port, "null"), 403);
+        QCOMPARE(upgradeStatus(f.port, self), 101);
+        QCOMPARE(upgradeStatus(f.port, {}), 101); // no browser page
+        QCOMPARE(get(f.port, "/state").json(), f.shown());
+    }
+    LiveFixture f({}, {{QStringLiteral("liveView/allowedOrigins"),
+                        QStringList{QStringLiteral("https://stream.example"),
+                                    QStringLiteral("http://desk.example:8000")}}});
+    const HttpAnswer allowed = get(f.port, "/state", "Origin: http://desk.example:8000\r\n");
+    QCOMPARE(header(allowed, "Access-Control-Allow-Origin"), QByteArray("http://desk.example:8000"));
+    QCOMPARE(header(allowed, "Vary"), QByteArray("Origin"));
+    QVERIFY(
+        header(get(f.port, "/state", "Origin: http://desk.example:8001\r\n"), "Access-Control-Allow-Origin")
+            .isEmpty());
+    QCOMPARE(upgradeStatus(f.port, "https://stream.example"), 101);
+    QCOMPARE(upgradeStatus(f.port, "https://stream.example:443"), 101);
+    QCOMPARE(upgradeStatus(f.port, "http://stream.example"), 403);
+}
+
+void tst_LiveServer::pagesMayReachOnlyAllowedBrokers()
+{
+    LiveFixture f({}, {{QStringLiteral("liveView/brokers"), QStringLiteral("wss://broker.example:8443/mqtt")},
+                       {QStringLiteral("hall/host"), QStringLiteral("192.168.7.2")}});
+    const QStringList expected{QStringLiteral("ws://127.0.0.1:9001"), QStringLiteral("wss://127.0.0.1:9001"),
+                               QStringLiteral("ws://192.168.7.2:9001"),
+                               QStringLiteral("wss://192.168.7.2:9001"),
+                               QStringLiteral("wss://broker.example:8443")};
+    QStringList listed;
+    for (const QJsonValue &v : get(f.port, "/hall/brokers.json").json()[QStringLiteral("brokers")].toArray())
+        listed.append(v.toString());
+    QCOMPARE(listed, expected);
+    for (const QByteArray page : {"/hall/", "/board", "/overlay"}) {
+        const QByteArray policy = header(get(f.port, page), "Content-Security-Policy");
+        QVERIFY2(
+            policy.contains("connect-src 'self' " + expected.join(u' ').toLatin1() + "; worker-src blob:;"),
+            policy);
+    }
+    // The index page and the scripts connect nowhere else.
+    QVERIFY(header(get(f.port, "/"), "Content-Security-Policy").contains("connect-src 'self';"));
 }
 
 QTEST_MAIN(tst_LiveServer)

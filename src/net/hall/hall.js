@@ -2,6 +2,9 @@
 // The hall overview: one tile per mat of the event, kept live from the MQTT
 // broker the mats publish to. Query parameters: broker (the websocket address
 // of the broker, ws://host:9001 of this page's host when absent) and event.
+// Served by a mat's program, the page connects only to the brokers that
+// program allows (hall/brokers.json), and each tile opens the board of its
+// mat, drawn from the same broker.
 
 (function () {
   const params = new URLSearchParams(location.search);
@@ -10,6 +13,7 @@
   const event = eventName.replace(/[\/+#\u0000-\u001f]/g, '_') || '-';
   const broker = params.get('broker') ||
     ('ws://' + (location.hostname || '127.0.0.1') + ':9001');
+  const served = location.protocol === 'http:' || location.protocol === 'https:';
   const steps = ['C', 'K', 'HC', 'H'];
   const mats = document.getElementById('mats');
   const brokerLabel = document.getElementById('broker');
@@ -44,7 +48,12 @@
     tile.dataset.mat = mat;
     tile.dataset.online = 'true';
     const top = el('div', 'top');
-    top.appendChild(el('span', 'mat', 'Mat ' + mat));
+    const title = served ? el('a', 'mat', 'Mat ' + mat) : el('span', 'mat', 'Mat ' + mat);
+    if (served) {
+      const q = new URLSearchParams({ broker: broker, event: eventName, mat: mat });
+      title.href = '../board?' + q.toString();
+    }
+    top.appendChild(title);
     top.appendChild(el('span', 'offline', 'OFFLINE'));
     tile.appendChild(top);
     // Competitors' names, once the program knows them.
@@ -87,12 +96,22 @@
     if (s.winner) tile.dataset.winner = side;
   }
 
+  function showName(tile, side, st) {
+    const s = st[side] || {};
+    const name = (s.name || '').trim(), club = (s.club || '').trim();
+    const text = name && club ? name + ' (' + club + ')' : name || club;
+    tile.querySelector('.name.' + side).textContent = text;
+    tile.dataset[side + 'Name'] = text;
+  }
+
   function showState(mat, st) {
     const tile = tileFor(mat);
     delete tile.dataset.senshu;
     delete tile.dataset.winner;
     showSide(tile, 'aka', st);
     showSide(tile, 'ao', st);
+    showName(tile, 'aka', st);
+    showName(tile, 'ao', st);
     const clock = tile.querySelector('.clock');
     const ko = st.ko || {};
     const c = st.clock || {};
@@ -112,28 +131,58 @@
   }
 
   const base = 'kumite/' + event + '/mat/';
-  const client = mqtt.connect(broker, { protocolVersion: 5, reconnectPeriod: 1000, clean: true });
-  client.on('connect', () => {
-    brokerLabel.textContent = broker;
-    brokerLabel.dataset.connected = 'true';
-    client.subscribe([base + '+/state', base + '+/status'], { qos: 1 });
-  });
-  client.on('close', () => {
-    brokerLabel.textContent = 'broker not reached: ' + broker;
-    brokerLabel.dataset.connected = 'false';
-  });
-  client.on('message', (topic, payload) => {
-    const rest = topic.slice(base.length).split('/');
-    if (rest.length !== 2) return;
-    const [mat, kind] = rest;
-    if (payload.length === 0) {
-      // The mat took another field number: its old topics were cleared.
-      if (kind === 'state') forget(mat);
+
+  // scheme://host[:port] of a websocket address, or '' for anything else.
+  function brokerOrigin(address) {
+    try {
+      const u = new URL(address);
+      return u.protocol === 'ws:' || u.protocol === 'wss:' ? u.protocol + '//' + u.host.toLowerCase() : '';
+    } catch (e) {
+      return '';
+    }
+  }
+  // Opened as a file there is no program to ask: the query is the user's own.
+  function allowed() {
+    if (!served) return Promise.resolve(!!brokerOrigin(broker));
+    return fetch('brokers.json', { cache: 'no-store' })
+      .then((r) => r.json())
+      .then((list) => (list.brokers || []).includes(brokerOrigin(broker)))
+      .catch(() => false);
+  }
+  allowed().then((ok) => {
+    if (ok) {
+      connect();
       return;
     }
-    let json;
-    try { json = JSON.parse(new TextDecoder().decode(payload)); } catch (e) { return; }
-    if (kind === 'state') showState(mat, json);
-    else if (kind === 'status') showStatus(mat, json);
+    brokerLabel.textContent = 'broker not allowed here: ' + broker;
+    brokerLabel.dataset.connected = 'false';
+    brokerLabel.dataset.refused = 'true';
   });
+
+  function connect() {
+    const client = mqtt.connect(broker, { protocolVersion: 5, reconnectPeriod: 1000, clean: true });
+    client.on('connect', () => {
+      brokerLabel.textContent = broker;
+      brokerLabel.dataset.connected = 'true';
+      client.subscribe([base + '+/state', base + '+/status'], { qos: 1 });
+    });
+    client.on('close', () => {
+      brokerLabel.textContent = 'broker not reached: ' + broker;
+      brokerLabel.dataset.connected = 'false';
+    });
+    client.on('message', (topic, payload) => {
+      const rest = topic.slice(base.length).split('/');
+      if (rest.length !== 2) return;
+      const [mat, kind] = rest;
+      if (payload.length === 0) {
+        // The mat took another field number: its old topics were cleared.
+        if (kind === 'state') forget(mat);
+        return;
+      }
+      let json;
+      try { json = JSON.parse(new TextDecoder().decode(payload)); } catch (e) { return; }
+      if (kind === 'state') showState(mat, json);
+      else if (kind === 'status') showStatus(mat, json);
+    });
+  }
 })();

@@ -1,175 +1,325 @@
 'use strict';
-// The scoreboard as the scoreboard window draws it: the same fields, colours
-// and proportions, laid out in twips (16005 x 9000) and scaled as a whole to
-// the browser window.
+// The scoreboard as the scoreboard window draws it. Every field, colour,
+// font size and the room each text is fitted into come from the table the
+// program takes from that window (boardtable.js); this page only draws the
+// table at the size of the browser window and fits the texts by the same
+// rule: the largest font, up to the field's own, whose text fits its room.
 (function () {
-  const W = 16005, H = 9000;
-  const px = (t) => t / 15 + 'px';          // 15 twips to the CSS pixel
-  const pt = (p) => (p * 4) / 3 + 'px';     // 20 twips to the point
+  const table = window.boardTable;
+  const rule = table.rule;
+  const family = 'Arial, "Liberation Sans", Helvetica, sans-serif';
   const board = document.getElementById('board');
+  const canvas = document.createElement('canvas').getContext('2d');
+  const els = {};
+  let layoutName = null;
+  let layout = null;
+  let state = {};
 
-  function place(el, l, t, w, h) {
-    el.style.left = px(l);
-    el.style.top = px(t);
-    if (w !== undefined) el.style.width = px(w);
-    if (h !== undefined) el.style.height = px(h);
+  function value(path) {
+    let v = state;
+    for (const key of path.split('.')) {
+      if (v === null || v === undefined) return undefined;
+      v = v[key];
+    }
+    return v;
   }
-  function rect(parent, id, fill, l, t, w, h) {
-    const el = document.createElement('div');
-    el.id = id;
-    el.className = 'rect';
-    el.style.background = fill;
-    place(el, l, t, w, h);
-    parent.appendChild(el);
-    return el;
+  function holds(condition) {
+    const not = condition.startsWith('!');
+    const v = !!value(not ? condition.slice(1) : condition);
+    return not ? !v : v;
   }
-  // Rounded boxes and circles draw their border inside, as wide as set.
-  function shape(parent, id, kind, fill, border, bw, l, t, w, h) {
-    const el = document.createElement('div');
-    el.id = id;
-    el.className = 'shape';
-    el.style.background = fill;
-    el.style.border = bw / 15 + 'px solid ' + border;
-    if (kind === 'circle') {
+
+  // Font measures at a whole pixel size, as the window's are: the width
+  // and the ink of a text from the browser, the line's height from the
+  // font's proportions as the window has them.
+  function measure(px, text) {
+    canvas.font = 'bold ' + px + 'px ' + family;
+    const m = canvas.measureText(text);
+    const ascent = rule.ascentPerPixel * px;
+    return {
+      width: m.width, ascent: ascent, height: ascent + rule.descentPerPixel * px,
+      inkTop: -m.actualBoundingBoxAscent, inkBottom: m.actualBoundingBoxDescent,
+    };
+  }
+  const sidePad = (px) => Math.ceil((rule.averageCharPerPixel * px) / rule.padDivisor) + rule.padExtra;
+  const fieldHeight = (px) => Math.ceil(measure(px, '').height * rule.lineHeights) + rule.lineExtra;
+
+  // The largest font up to maxPx in which the text with its air (and
+  // extraPerPx pixels per pixel of size, for a flag) fits the room.
+  function fittedPx(text, maxPx, roomW, roomH, extraPerPx) {
+    let px = Math.max(rule.minPixels, maxPx);
+    for (let tries = 0; tries < 64; ++tries) {
+      const w = Math.ceil(measure(px, text).width) + 2 * sidePad(px) + extraPerPx * px + rule.widthExtra;
+      const h = fieldHeight(px);
+      if ((h <= roomH && w <= roomW) || px <= rule.minPixels) break;
+      const next = Math.floor(px * Math.min(roomH / h, roomW / w));
+      px = Math.max(rule.minPixels, Math.min(next, px - 1));
+    }
+    return px;
+  }
+
+  function build(name) {
+    board.textContent = '';
+    for (const k of Object.keys(els)) delete els[k];
+    layoutName = name;
+    layout = table.layouts[name];
+    for (const f of layout.fields) {
+      const el = document.createElement('div');
+      el.id = f.name;
+      el.className = f.kind;
+      (f.parent ? els[f.parent] : board).appendChild(el);
+      els[f.name] = el;
+      if (f.kind === 'text') el.textContent = f.text;
+    }
+  }
+
+  // A field as the state places it: its own box and fit, changed by every
+  // condition of the layout that holds.
+  function effective(f) {
+    let out = f;
+    for (const w of layout.when) {
+      const change = w.fields[f.name];
+      if (change && holds(w.state)) out = Object.assign({}, out, change);
+    }
+    return out;
+  }
+
+  // Edges are rounded, not sizes, so that neighbouring fields meet.
+  function place(el, x, y, w, h) {
+    const l = Math.round(x), t = Math.round(y);
+    el.style.left = l + 'px';
+    el.style.top = t + 'px';
+    el.style.width = Math.max(0, Math.round(x + w) - l) + 'px';
+    el.style.height = Math.max(0, Math.round(y + h) - t) + 'px';
+  }
+  function setFont(el, px) {
+    el.style.fontSize = px + 'px';
+    el.style.lineHeight = measure(px, '').height + 'px';
+  }
+
+  function drawShape(el, f, k) {
+    const [l, t, w, h] = f.box;
+    place(el, l * k, t * k, w * k, h * k);
+    el.style.background = f.fill || 'transparent';
+    if (f.kind === 'panel') return;
+    const bw = f.borderPixels || 0;
+    el.style.border = bw ? bw + 'px solid ' + f.border : 'none';
+    if (f.kind === 'round') {
+      el.style.borderRadius = Math.max(0, (Math.min(w * k, h * k) - bw) / 6) + 'px';
+    } else if (f.kind === 'circle') {
+      // The largest circle in the box, in its middle.
       const d = Math.min(w, h);
-      place(el, l + (w - d) / 2, t + (h - d) / 2, d, d);
+      place(el, (l + (w - d) / 2) * k, (t + (h - d) / 2) * k, d * k, d * k);
       el.style.borderRadius = '50%';
-    } else {
-      el.style.borderRadius = (Math.min(w, h) - bw) / 6 / 15 + 'px';
-      place(el, l, t, w, h);
     }
-    parent.appendChild(el);
-    return el;
   }
-  // Labels size themselves to their text, which starts at their left edge.
-  function label(parent, id, text, fore, points, l, t, back) {
-    const el = document.createElement('div');
-    el.id = id;
-    el.className = 'label';
+
+  function drawText(el, f, text, ink, k, fontOf) {
     el.textContent = text;
-    el.style.color = fore;
-    el.style.fontSize = pt(points);
-    if (back) el.style.background = back;
-    place(el, l, t);
-    parent.appendChild(el);
-    return el;
-  }
-  function panel(id, back, l, t, w, h) {
-    const el = rect(board, id, back, l, t, w, h);
-    el.className = 'panel';
-    return el;
-  }
-
-  // Bottom first, as on the window.
-  const f = {};
-  f.Shape2 = rect(board, 'Shape2', '#0000c0', 8000, 0, 8000, 9000);
-  f.Shape1 = rect(board, 'Shape1', '#c00000', 0, 0, 7995, 9000);
-  f.senshuBoxAo = shape(board, 'Shape4_38', 'round', '#000070', '#c0c0c0', 2, 9875, 480, 2175, 735);
-  f.senshuBoxAka = shape(board, 'Shape4_37', 'round', '#700000', '#c0c0c0', 2, 4020, 480, 2175, 735);
-  f.scr = label(board, 'scr', '0', '#ffffff', 189.75, 1560, 1080);
-  f.scb = label(board, 'scb', '0', '#ffffff', 189.75, 12345, 1100);
-  shape(board, 'Shape3', 'round', '#ffffff', '#800000', 2, 5040, 2400, 5880, 2895);
-  label(board, 'label1_9', 'CATEGORY 1', '#e0e0e0', 30, 6000, 6100);
-  f.aoName = label(board, 'label1_12', 'Ao', '#ffffc0', 60, 13920, 45);
-  f.akaName = label(board, 'label1_11', 'Aka', '#ffffc0', 60, 480, 45);
-  label(board, 'label1_10', 'CATEGORY 2', '#e0e0e0', 30, 6000, 7550);
-  shape(board, 'Shape5', 'round', '#ffffff', '#800000', 2, 6840, 120, 2295, 2175);
-  label(board, 'label1_13', 'Tatami', '#000000', 20.25, 7320, 120);
-  f.field = label(board, 'Label4', '', '#000000', 99.75, 7440, 240);
-  f.koBack = shape(board, 'Shape4_21', 'round', '#ffffff', '#800000', 1, 5280, 120, 5400, 3975);
-  f.senshuAo = label(board, 'label1_16', 'Senshu', '#ffffff', 26.25, 10050, 555);
-  f.senshuAka = label(board, 'label1_15', 'Senshu', '#ffffff', 26.25, 4205, 555);
-
-  f.clock = panel('Frame1', '#ffffff', 5160, 2760, 5415, 2175);
-  f.colon = label(f.clock, 'Label7', ':', '#000000', 129.75, 1600, -480);
-  f.minutes = label(f.clock, 'Label5', '', '#000000', 129.75, 120, -360, '#ffffff');
-  f.tens = label(f.clock, 'Label6', '', '#000000', 129.75, 2520, -360, '#ffffff');
-  f.units = label(f.clock, 'Label8', '', '#000000', 129.75, 3960, -360, '#ffffff');
-
-  f.ko = panel('Frame2', '#ffffff', 5880, 520, 4215, 3135);
-  f.koCount = label(f.ko, 'label1_14', '00', '#000000', 129.75, 720, 120, '#ffffff');
-
-  // The two penalty panels: Aka's red, Ao's blue; lamps by category and
-  // step (C, K, HC, H); H lamps are red.
-  const lampLeft = [240, 1320, 2400, 3480];
-  const rowTop = [1000, 2480];
-  function penalties(id, back, dark, bar, left, side) {
-    const p = panel(id, back, left, 5040, 4575, 3495);
-    shape(p, id + '_bar2', 'round', bar, '#808080', 2, 0, 2280, 4455, 1095);
-    shape(p, id + '_bar1', 'round', bar, '#808080', 2, 0, 840, 4455, 1095);
-    const lamps = [[], []];
-    for (let c = 0; c < 2; ++c)
-      for (let s = 0; s < 4; ++s)
-        shape(p, '', 'circle', dark, '#808080', 1, lampLeft[s], rowTop[c], 705, 705);
-    for (let c = 0; c < 2; ++c)
-      for (let s = 0; s < 4; ++s) {
-        const h = s === 3;
-        const lamp = shape(p, side + '-lamp-' + c + '-' + s, 'circle', h ? '#ff0000' : '#ffffff',
-                           h ? '#ffffff' : '#000000', 1, lampLeft[s], rowTop[c], 705, 705);
-        lamp.hidden = true;
-        lamps[c][s] = lamp;
+    el.style.color = ink;
+    el.style.background = f.back || 'transparent';
+    el.style.textAlign = f.centred ? 'center' : 'left';
+    const [l, t] = f.box;
+    const px0 = fontOf(f.points);
+    let px = px0, left = l * k, top = t * k;
+    let w = measure(px, text).width;
+    const fit = f.fit;
+    if (fit && fit.kind === 'aroundCentre' && text.length > 1) {
+      // Centred where one character's middle is; shrunk into its span,
+      // keeping the digits' middle where it was.
+      const centre = l * k + measure(px0, '0').width / 2;
+      const room = fit.span ? 2 * Math.min(centre - fit.span[0] * k, fit.span[1] * k - centre) : w;
+      if (w > room && px0 > 1) {
+        const inkMiddle = (p) => {
+          const m = measure(p, text);
+          return m.ascent + (m.inkTop + m.inkBottom) / 2;
+        };
+        const before = inkMiddle(px0);
+        px = Math.max(1, Math.floor(px0 * Math.max(0, room) / w));
+        for (;; --px) {
+          w = measure(px, text).width;
+          if (w <= room || px === 1) break;
+        }
+        top += before - inkMiddle(px);
       }
-    label(p, '', 'K', '#ffffff', 39.75, 1320, 0);
-    label(p, '', 'HC', '#ffffff', 39.75, 2160, 0);
-    label(p, '', 'H', '#ffffff', 39.75, 3600, 0);
-    label(p, '', 'C', '#ffffff', 39.75, 360, 0);
-    return { panel: p, lamps: lamps };
-  }
-  f.akaPens = penalties('Frame3', '#c00000', '#400000', '#700000', 360, 'aka');
-  f.aoPens = penalties('Frame4', '#0000c0', '#000040', '#000070', 11160, 'ao');
-
-  // Left edges of the fields that change sides when the board is mirrored.
-  const sides = [
-    [f.akaName, 480, 13500], [f.aoName, 13920, 480], [f.akaPens.panel, 360, 11160],
-    [f.aoPens.panel, 11160, 360], [f.Shape1, 0, 8000], [f.Shape2, 8000, 0], [f.scr, 1560, 12700],
-    [f.scb, 12345, 1800], [f.senshuBoxAka, 4020, 9875], [f.senshuBoxAo, 9875, 4020],
-    [f.senshuAka, 4205, 10050], [f.senshuAo, 10050, 4205],
-  ];
-
-  function fit() {
-    const s = Math.min(innerWidth / (W / 15), innerHeight / (H / 15));
-    const x = (innerWidth - (W / 15) * s) / 2, y = (innerHeight - (H / 15) * s) / 2;
-    board.style.transform = 'translate(' + x + 'px,' + y + 'px) scale(' + s + ')';
-  }
-  addEventListener('resize', fit);
-  fit();
-
-  const colours = { aka: '#c00000', ao: '#0000c0' };
-  function show(state) {
-    const mirrored = !!state.mirrored;
-    for (const [el, normal, mirror] of sides) el.style.left = px(mirrored ? mirror : normal);
-    for (const side of ['aka', 'ao']) {
-      const s = state[side] || {};
-      const score = side === 'aka' ? f.scr : f.scb;
-      score.textContent = String(s.score ?? 0);
-      score.style.color = s.digitsShown === false ? colours[side] : '#ffffff';
-      const senshu = !!s.senshu;
-      (side === 'aka' ? f.senshuBoxAka : f.senshuBoxAo).hidden = !senshu;
-      (side === 'aka' ? f.senshuAka : f.senshuAo).hidden = !senshu;
-      const lamps = (side === 'aka' ? f.akaPens : f.aoPens).lamps;
-      for (let c = 0; c < 2; ++c)
-        for (let k = 0; k < 4; ++k) lamps[c][k].hidden = !(s.penalties && s.penalties[c] && s.penalties[c][k]);
+      left = centre - w / 2;
     }
-    const clock = state.clock || {};
-    f.minutes.textContent = clock.minutes ?? '';
-    f.tens.textContent = clock.tens ?? '';
-    f.units.textContent = clock.units ?? '';
-    const ink = clock.warning ? '#8f0000' : '#000000';
-    for (const el of [f.minutes, f.tens, f.units, f.colon]) el.style.color = ink;
-    const ko = state.ko || {};
-    f.clock.hidden = !!ko.shown;
-    f.ko.hidden = !ko.shown;
-    f.koBack.hidden = !ko.shown;
-    f.koCount.textContent = ko.count ?? '00';
-    f.field.textContent = state.fieldNumber ?? '';
+    setFont(el, px);
+    place(el, left, top, w, measure(px, text).height);
   }
+
+  function hide(...names) {
+    for (const n of names) if (els[n]) els[n].hidden = true;
+  }
+
+  function drawFlag(el, code) {
+    const flag = table.flags[code];
+    const c = flag.colours;
+    if (flag.kind === 'disc') {
+      const h = parseFloat(el.style.height);
+      el.style.background = 'radial-gradient(circle ' + (h * 0.3) + 'px at 50% 50%, ' + c[1] + ' 99%, ' + c[0] + ' 100%)';
+    } else {
+      const stops = c.map((col, i) => col + ' ' + (100 * i / c.length) + '% ' + (100 * (i + 1) / c.length) + '%');
+      el.style.background = 'linear-gradient(' + (flag.kind === 'vertical' ? 'to right' : 'to bottom') + ', ' +
+        stops.join(', ') + ')';
+    }
+  }
+
+  // A side's name (and club) in the band under "Aka" or "Ao", on one line or,
+  // when that reads larger, the club on a second line; a flag before it for
+  // a country code.
+  function drawName(f, k, fontOf) {
+    const fit = f.fit;
+    const side = state[fit.side] || {};
+    const name = side.name || '', club = side.club || '';
+    const line = name + (club ? (name ? '  ' : '') + club : '');
+    const el = els[f.name], clubEl = els[fit.club], flagEl = els[fit.flag];
+    hide(f.name, fit.club, fit.flag);
+    const [x0, top, x1, bottom] = fit.room.map((v) => v * k);
+    const roomW = x1 - x0, roomH = bottom - top;
+    if (!line || roomW < rule.minRoomWidth || roomH < rule.minRoomHeight) return;
+    const code = club.trim();
+    const withFlag = code.length >= 2 && code.length <= 3 && Object.hasOwn(table.flags, code);
+    const flagPerPx = withFlag ? rule.flagPerPixel : 0;
+    const maxPx = fontOf(fieldByName(fit.like).points);
+    const oneLine = fittedPx(line, maxPx, roomW, roomH, flagPerPx);
+    const namePx = fittedPx(name, maxPx, roomW, roomH * rule.nameShare, flagPerPx);
+    const clubPx = fittedPx(club, maxPx, roomW, roomH * rule.clubShare, 0);
+    const twoLines = name && club && namePx > oneLine * rule.twoLinesGain;
+    const px = twoLines ? namePx : oneLine;
+    const nameH = fieldHeight(px);
+    const blockH = nameH + (twoLines ? fieldHeight(clubPx) : 0);
+    const y = Math.round(top + (roomH - blockH) / 2);
+    const put = (target, p, text, lineY, lead) => {
+      const w = Math.ceil(measure(p, text).width) + 2 * sidePad(p);
+      const left = fit.toLeft ? Math.ceil(x0) + lead : Math.floor(x1) - w;
+      target.textContent = text;
+      target.style.color = '#ffffff';
+      target.style.textAlign = 'center';
+      setFont(target, p);
+      place(target, left, lineY, w, fieldHeight(p));
+      target.hidden = false;
+      return left;
+    };
+    const flagH = withFlag ? Math.round(rule.capHeightPerPixel * px) : 0;
+    const flagW = withFlag ? Math.round(flagH * rule.flagAspect) : 0;
+    const gap = withFlag ? Math.round(measure(px, '').height * rule.flagGap) : 0;
+    const nameLeft = put(el, px, twoLines ? name : line, y, flagW + gap);
+    if (twoLines) put(clubEl, clubPx, club, y + nameH, 0);
+    if (withFlag) {
+      const baseline = y + measure(px, '').ascent;
+      place(flagEl, nameLeft - gap - flagW, Math.round(baseline - flagH), flagW, flagH);
+      drawFlag(flagEl, code);
+      flagEl.hidden = false;
+    }
+  }
+
+  // The end of a bout: Hikiwake, Hantei with the winner's name, or the
+  // winner's name alone, on the winner's colour.
+  function caption() {
+    const winners = ['aka', 'ao'].filter((s) => state[s] && state[s].winner);
+    const winner = winners.length === 1 ? winners[0] : null;
+    const nameOf = (s) => (state[s] && state[s].name) || '';
+    if (state.decision === 'hikiwake') return { text: 'Hikiwake', back: '#000000' };
+    if (state.decision === 'hantei' && winner)
+      return { text: nameOf(winner) ? 'Hantei  ' + nameOf(winner) : 'Hantei', back: table.sides[winner] };
+    if (winner && nameOf(winner)) return { text: nameOf(winner), back: table.sides[winner] };
+    return { text: '', back: '' };
+  }
+
+  function drawCaption(f, k, fontOf) {
+    const el = els[f.name];
+    const { text, back } = caption();
+    const [, top, , bottom] = f.fit.room.map((v) => v * k);
+    const roomW = (f.fit.room[2] - f.fit.room[0]) * k, roomH = bottom - top;
+    el.hidden = true;
+    if (!text || roomW < rule.minRoomWidth || roomH < rule.minRoomHeight) return;
+    const px = fittedPx(text, fontOf(fieldByName(f.fit.like).points), roomW, roomH, 0);
+    const w = Math.ceil(measure(px, text).width) + 2 * sidePad(px);
+    const h = fieldHeight(px);
+    el.textContent = text;
+    el.style.color = '#ffffff';
+    el.style.background = back;
+    el.style.textAlign = 'center';
+    setFont(el, px);
+    place(el, Math.floor(f.fit.centre * k) - Math.floor(w / 2), Math.round(top + (roomH - h) / 2), w, h);
+    el.hidden = false;
+  }
+
+  function fieldByName(name) {
+    return layout.fields.find((f) => f.name === name);
+  }
+
+  // The part of the browser window in view: on a phone the page may be
+  // zoomed, and the board fills what is seen.
+  function viewSize() {
+    const v = window.visualViewport;
+    return v ? { w: v.width, h: v.height } : { w: innerWidth, h: innerHeight };
+  }
+
+  function draw() {
+    const wanted = table.choose.find((c) => holds(c.state));
+    const name = wanted ? wanted.layout : table.default;
+    if (name !== layoutName) build(name);
+    const view = viewSize();
+    const W = layout.width / 15, H = layout.height / 15;
+    const s = Math.min(view.w / W, view.h / H);
+    const k = s / 15; // page pixels per twip
+    const x = Math.floor((view.w - W * s) / 2), y = Math.floor((view.h - H * s) / 2);
+    board.style.left = x + 'px';
+    board.style.top = y + 'px';
+    board.style.width = Math.round(W * s) + 'px';
+    board.style.height = Math.round(H * s) + 'px';
+    // Points at 96 dots per inch, scaled with the board.
+    const fontOf = (points) => Math.max(1, Math.round(points * s * 4 / 3));
+    const later = [];
+    for (const base of layout.fields) {
+      const f = effective(base);
+      const el = els[f.name];
+      const bind = layout.bind[f.name] || {};
+      if (f.fit && (f.fit.kind === 'name' || f.fit.kind === 'caption')) {
+        later.push(f);
+        continue;
+      }
+      el.hidden = bind.shown !== undefined ? !holds(bind.shown) : f.hidden;
+      if (f.kind === 'text') {
+        const v = bind.text !== undefined ? value(bind.text) : f.text;
+        let ink = f.ink;
+        for (const [condition, colour] of bind.inkWhen || []) {
+          if (holds(condition)) {
+            ink = colour;
+            break;
+          }
+        }
+        drawText(el, f, v === undefined || v === null ? '' : String(v), ink, k, fontOf);
+      } else if (f.kind !== 'flag') {
+        drawShape(el, f, k);
+      }
+    }
+    // The names and the caption take the room left once the rest is placed.
+    for (const f of later) {
+      if (f.fit.kind === 'name') drawName(f, k, fontOf);
+      else drawCaption(f, k, fontOf);
+    }
+  }
+
+  function show(s) {
+    state = s || {};
+    window.boardState = state;
+    draw();
+  }
+  addEventListener('resize', draw);
+  if (window.visualViewport) visualViewport.addEventListener('resize', draw);
   show({ ko: {}, clock: {} });
 
   const offline = document.getElementById('offline');
   let offlineTimer = 0;
-  window.liveFeed(show, function (connected) {
+  window.liveFeed(show, function (connected, why) {
     clearTimeout(offlineTimer);
     if (connected) offline.hidden = true;
-    else offlineTimer = setTimeout(function () { offline.hidden = false; }, 2000);
+    else {
+      offline.textContent = why || 'Reconnecting…';
+      offlineTimer = setTimeout(function () { offline.hidden = false; }, why ? 0 : 2000);
+    }
   });
 })();

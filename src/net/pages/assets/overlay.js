@@ -26,7 +26,8 @@
   const time = document.getElementById('time');
   function fill(el, side, s) {
     el.className = 'side ' + side;
-    el.querySelector('.name').textContent = side === 'aka' ? 'AKA' : 'AO';
+    // The competitor's name once the program knows it.
+    el.querySelector('.name').textContent = (s.name || '').trim() || (side === 'aka' ? 'AKA' : 'AO');
     el.querySelector('.score').textContent = String(s.score ?? 0);
     el.querySelector('.score').classList.toggle('dim', s.digitsShown === false);
     el.querySelector('.senshu').hidden = !s.senshu;
