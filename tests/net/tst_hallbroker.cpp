@@ -145,7 +145,7 @@ void TestHallBroker::backlog_doesNotHoldUpTheState()
     QTRY_VERIFY_WITH_TIMEOUT(lastSeqBeforeScore >= 0, 10000);
     qInfo("the new state arrived after record %lld of %d", lastSeqBeforeScore.load(), backlog);
     QVERIFY2(lastSeqBeforeScore < backlog, "the state waited for the whole backlog");
-    QTRY_VERIFY_WITH_TIMEOUT(seqs.distinct() >= backlog, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(seqs.distinct(), qsizetype(backlog), 30000);
     hall.setWatcher({});
     QVERIFY(seqs.hasAllUpTo(backlog));
 }
@@ -171,7 +171,7 @@ void TestHallBroker::resultsDesk_getsEveryRecordOfABacklog()
     hallcheck::makeBacklog(queue.path(), eventName, mat, backlog);
     HallPublisher publisher(settingsFor(broker.port, QStringLiteral("mat1")), queue.path());
     publisher.setMat(mat);
-    QTRY_VERIFY_WITH_TIMEOUT(seqs.distinct() >= backlog, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(seqs.distinct(), qsizetype(backlog), 30000);
     QVERIFY(seqs.hasAllUpTo(backlog));
 }
 
