@@ -24,6 +24,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <functional>
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
@@ -81,7 +82,7 @@ public:
 
     // Persistence keeps a subscriber's session and its queued messages
     // across a kill, as a results desk's broker would.
-    bool start(bool websockets = false, bool persistence = false)
+    bool start(bool websockets = false, bool persistence = false, const QByteArray &moreConfig = {})
     {
         port = freePort();
         wsPort = websockets ? freePort() : 0;
@@ -99,6 +100,7 @@ public:
             conf += "persistence true\npersistence_location " + dir_.path().toUtf8() +
                     "/\nautosave_interval 1\nautosave_on_changes true\n";
         }
+        conf += moreConfig;
         QFile f(dir_.filePath(QStringLiteral("mosquitto.conf")));
         if (!f.open(QIODevice::WriteOnly))
             return false;

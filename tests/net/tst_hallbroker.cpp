@@ -72,6 +72,7 @@ class TestHallBroker : public QObject {
 private slots:
     void initTestCase();
     void backlog_doesNotHoldUpTheState();
+    void backlog_keepsItsOrderAcrossReconnection();
     void resultsDesk_getsEveryRecordOfABacklog();
     void access_data();
     void access();
@@ -148,6 +149,57 @@ void TestHallBroker::backlog_doesNotHoldUpTheState()
     QTRY_COMPARE_WITH_TIMEOUT(seqs.distinct(), qsizetype(backlog), 30000);
     hall.setWatcher({});
     QVERIFY(seqs.hasAllUpTo(backlog));
+}
+
+void TestHallBroker::backlog_keepsItsOrderAcrossReconnection()
+{
+    // The operator Sets another field number while the backlog goes out: the
+    // connection is made again (for the new last will), and what the broker
+    // had not acknowledged goes again, oldest first, so that a reader that
+    // drops a number not above the last one loses nothing.
+    QTemporaryDir queue(hallcheck::memoryTempTemplate());
+    const QString mat = QStringLiteral("2");
+    hallcheck::makeBacklog(queue.path(), eventName, mat, backlog);
+    Broker broker;
+    QVERIFY(broker.start(false, false, "max_queued_messages 100000\n"));
+    Subscriber hall;
+    QVERIFY(hall.start(broker.port, QStringLiteral("kumite/#")));
+    std::unique_ptr<HallPublisher> publisher;
+    SeqCounter seqs;
+    std::atomic<int> records{0};
+    hall.setWatcher([&](const Subscriber::Message &msg) {
+        if (!msg.topic.endsWith(QLatin1String("/events")))
+            return;
+        seqs.add(msg.payload);
+        if (++records == backlog / 10) {
+            QMetaObject::invokeMethod(
+                qApp, [&] { publisher->setMat(QStringLiteral("3")); }, Qt::QueuedConnection);
+        }
+    });
+    HallSettings settings;
+    settings.host = QStringLiteral("127.0.0.1");
+    settings.port = broker.port;
+    settings.event = eventName;
+    publisher = std::make_unique<HallPublisher>(settings, queue.path());
+    publisher->setMat(mat);
+    QTRY_COMPARE_WITH_TIMEOUT(seqs.distinct(), qsizetype(backlog), 30000);
+    QTRY_VERIFY(hall.has(hallMatTopic(eventName, QStringLiteral("3")) + QStringLiteral("/status")));
+    hall.setWatcher({});
+
+    qint64 last = 0;
+    QStringList ahead; // numbers that came before one below them
+    for (const Subscriber::Message &msg : hall.all()) {
+        if (msg.topic != hallMatTopic(eventName, mat) + QStringLiteral("/events"))
+            continue;
+        const qint64 seq = parsed(msg.payload).value(QStringLiteral("seq")).toInteger();
+        if (seq <= last)
+            continue; // sent again
+        if (seq != last + 1)
+            ahead << QString::number(seq);
+        last = seq;
+    }
+    QVERIFY2(ahead.isEmpty(), qPrintable(QStringLiteral("came too early: ") + ahead.join(u',')));
+    QCOMPARE(last, qint64(backlog));
 }
 
 void TestHallBroker::resultsDesk_getsEveryRecordOfABacklog()
