@@ -181,8 +181,7 @@ void runClicks(Vurodo &w, int clicks, bool byKey)
     int lost = 0;
     for (int i = 0; i < clicks; ++i) {
         // Back to 0 (not timed), so that every click changes the score.
-        w.scb->setText(QStringLiteral("0"));
-        w.kb().scb->setText(QStringLiteral("0"));
+        setScores(w, w.matchState().side(Side::Aka).score, 0);
         Clock::time_point t;
         watch.clear();
         waitPainted(watch, t);

@@ -36,14 +36,14 @@ double percentile(std::vector<double> v, double p)
 // Waits for the state to reach the subscriber; the time it arrived, or
 // nothing after two seconds.
 std::optional<Clock::time_point> arrival(const hallcheck::Subscriber &sub, qsizetype &seen,
-                                         const QString &topic, const QJsonObject &state)
+                                         const QString &topic, const MatchState &state)
 {
     const auto deadline = Clock::now() + std::chrono::seconds(2);
     while (Clock::now() < deadline) {
         const auto all = sub.all();
         for (; seen < all.size(); ++seen) {
             const auto &m = all[seen];
-            if (m.topic == topic && QJsonDocument::fromJson(m.payload).object() == state)
+            if (m.topic == topic && matchStateFromJson(QJsonDocument::fromJson(m.payload).object()) == state)
                 return m.at;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
@@ -97,6 +97,7 @@ int main(int argc, char *argv[])
     std::vector<MatchState> otherStates;
     for (int i = 2; i <= matCount; ++i) {
         others.push_back(std::make_unique<HallPublisher>(settings, dir.filePath(QString::number(i))));
+        others.back()->setMat(QString::number(i));
         MatchState s;
         s.fieldNumber = QString::number(i);
         otherStates.push_back(s);
@@ -123,6 +124,8 @@ int main(int argc, char *argv[])
     HallMat mat(w, &preferences, dir.filePath(QStringLiteral("1")));
     mat.apply(settings);
     w.show();
+    // The mat appears in the hall once its field number is Set.
+    w.Command12->click();
     const auto connectBy = Clock::now() + std::chrono::seconds(5);
     while (!mat.publisher()->isConnected() && Clock::now() < connectBy)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -137,14 +140,13 @@ int main(int argc, char *argv[])
     int lost = 0;
     for (int i = 0; i < clicks; ++i) {
         // Back to 0 (not timed), so that every click changes the score.
-        w.scb->setText(QStringLiteral("0"));
-        w.kb().scb->setText(QStringLiteral("0"));
+        setScores(w, w.matchState().side(Side::Aka).score, 0);
         w.session().publishState();
-        arrival(hall, seen, topic, toJson(w.matchState()));
+        arrival(hall, seen, topic, w.matchState());
         const auto start = Clock::now();
         w.SanbonB->click();
         QCoreApplication::processEvents();
-        if (const auto at = arrival(hall, seen, topic, toJson(w.matchState())))
+        if (const auto at = arrival(hall, seen, topic, w.matchState()))
             ms.push_back(std::chrono::duration<double, std::milli>(*at - start).count());
         else
             ++lost;

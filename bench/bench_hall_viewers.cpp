@@ -13,13 +13,13 @@
 // its own work rather than the viewers'.
 
 #include "../tests/net/hallbroker.h"
-#include "widgets/controls.h"
-#include "widgets/mybutton.h"
 #include "app/preferences.h"
 #include "app/vurodo.h"
 #include "benchsupport.h"
 #include "board/kubord.h"
 #include "net/hallmat.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -181,10 +181,7 @@ Run clicks(Vurodo &w, int count, Shared *shared, int viewers)
     PaintWatch watch{w.scb, w.kb().scb};
     for (int k = 1; k <= count; ++k) {
         const QString number = QString::number(k);
-        w.scr->setText(number);
-        w.kb().scr->setText(number);
-        w.scb->setText(QStringLiteral("0"));
-        w.kb().scb->setText(QStringLiteral("0"));
+        setScores(w, k, 0);
         const long before = shared->messages.load();
         w.session().publishState();
         watch.clear();

@@ -51,8 +51,7 @@ ClickRun runClicks(Vurodo &w, Journal *journal, int clicks, int gapMs)
     for (int i = 0; i < clicks; ++i) {
         // Back to 0 (not timed, not an action), so that every click changes
         // the score.
-        w.scb->setText(QStringLiteral("0"));
-        w.kb().scb->setText(QStringLiteral("0"));
+        setScores(w, w.matchState().side(Side::Aka).score, 0);
         Clock::time_point t;
         watch.clear();
         waitPainted(watch, t);

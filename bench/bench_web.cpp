@@ -136,8 +136,7 @@ ClickRun runClicks(Vurodo &w, int clicks, Arrivals *viewers, int viewerCount)
     ClickRun r;
     PaintWatch watch{w.scb, w.kb().scb};
     for (int i = 0; i < clicks; ++i) {
-        w.scb->setText(QStringLiteral("0"));
-        w.kb().scb->setText(QStringLiteral("0"));
+        setScores(w, w.matchState().side(Side::Aka).score, 0);
         const long probeBefore = viewers ? viewers->probeMessages.load() : 0;
         const long allBefore = viewers ? viewers->allMessages.load() : 0;
         w.session().publishState();

@@ -5,6 +5,7 @@
 // fields have been painted.
 
 #include "app/dialogs.h"
+#include "app/vurodo.h"
 #include "timing/soundplayer.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,15 @@ using Clock = std::chrono::steady_clock;
 inline double msBetween(Clock::time_point a, Clock::time_point b)
 {
     return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// Scores put back between timed clicks, as an undo puts them (not timed).
+inline void setScores(Vurodo &w, int aka, int ao)
+{
+    MatchState s = w.matchState();
+    s.side(Side::Aka).score = aka;
+    s.side(Side::Ao).score = ao;
+    w.session().applyState(s, false);
 }
 
 class NoSound : public SoundPlayer {

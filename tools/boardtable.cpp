@@ -15,11 +15,7 @@
 // (the first layout whose state path holds) and "default"; "rule", the
 // fitting numbers; "flags"; the sides' colours. Another board is another
 // layout in the same table.
-#include "widgets/controls.h"
-#include "widgets/design.h"
 #include "app/dialogs.h"
-#include "widgets/mybutton.h"
-#include "widgets/palette.h"
 #include "app/vurodo.h"
 #include "board/fitrule.h"
 #include "board/flagmark.h"
@@ -27,6 +23,10 @@
 #include "layout/twips.h"
 #include "match/penaltyboxes.h"
 #include "timing/soundplayer.h"
+#include "widgets/controls.h"
+#include "widgets/design.h"
+#include "widgets/mybutton.h"
+#include "widgets/palette.h"
 
 #include <QAction>
 #include <QApplication>

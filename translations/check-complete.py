@@ -141,7 +141,8 @@ def reads_as_words(text):
 def unmarked(path, text):
     for line, literal, calls, statement in literals(text):
         named = [c for c in calls if c not in WRAPPING]
-        if named and named[-1] in MARKING:
+        # A class's own tr(), called as Class::tr, marks as tr() does.
+        if named and (named[-1] in MARKING or (named[-1] or "").endswith("::tr")):
             continue
         if any(c in NOT_SHOWN for c in named) or any(n in LOGGING for n in statement):
             continue

@@ -111,10 +111,6 @@
         <translation>keine (1:30)</translation>
     </message>
     <message>
-        <source>cannot read %1: %2</source>
-        <translation>%1 nicht lesbar: %2</translation>
-    </message>
-    <message>
         <source>The draw was not loaded:
 </source>
         <translation>Die Auslosung wurde nicht geladen:
@@ -175,6 +171,26 @@
         <source>the file holds no bouts below its header row</source>
         <translation>die Datei enthält unter der Kopfzeile keine Begegnungen</translation>
     </message>
+    <message>
+        <source>line %1: a draw holds at most %2 bouts</source>
+        <translation>Zeile %1: eine Auslosung enthält höchstens %2 Begegnungen</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB; a draw is far smaller</source>
+        <translation>die Datei ist größer als %1 MB; eine Auslosung ist weit kleiner</translation>
+    </message>
+    <message>
+        <source>a field longer than %1 characters</source>
+        <translation>ein Feld länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -212,6 +228,38 @@
     <message>
         <source>The hall&apos;s records cannot be written to disk (%1); each is kept until it is written or the hall has it.</source>
         <translation>Die Einträge für die Halle können nicht auf die Festplatte geschrieben werden (%1); jeder bleibt erhalten, bis er geschrieben ist oder die Halle ihn hat.</translation>
+    </message>
+    <message>
+        <source>Hall: refused (password)</source>
+        <translation>Halle: abgewiesen (Passwort)</translation>
+    </message>
+    <message>
+        <source>The hall broker %1:%2 refused the user name or password; set them under Match &gt; Hall (MQTT)...</source>
+        <translation>Der Broker der Halle %1:%2 hat Benutzername oder Passwort abgewiesen; sie werden unter Kampf &gt; Halle (MQTT)... gesetzt</translation>
+    </message>
+    <message>
+        <source>Hall: refused (mat %1)</source>
+        <translation>Halle: abgewiesen (Matte %1)</translation>
+    </message>
+    <message>
+        <source>The hall broker does not let user &quot;%1&quot; publish as mat %2: check the field number, or the user under Match &gt; Hall (MQTT)...</source>
+        <translation>Der Broker der Halle lässt Benutzer &quot;%1&quot; nicht als Matte %2 veröffentlichen: Mattennummer prüfen, oder den Benutzer unter Kampf &gt; Halle (MQTT)...</translation>
+    </message>
+    <message>
+        <source>Hall: refused</source>
+        <translation>Halle: abgewiesen</translation>
+    </message>
+    <message>
+        <source>The hall broker %1:%2 refused the connection: %3</source>
+        <translation>Der Broker der Halle %1:%2 hat die Verbindung abgewiesen: %3</translation>
+    </message>
+    <message>
+        <source>Hall: no field number</source>
+        <translation>Halle: keine Mattennummer</translation>
+    </message>
+    <message>
+        <source>The mat appears in the hall once its field number is Set (or the scoreboard opens).</source>
+        <translation>Die Matte erscheint in der Halle, sobald ihre Nummer gesetzt ist (oder die Anzeige öffnet).</translation>
     </message>
 </context>
 <context>
@@ -284,6 +332,14 @@
         <source>Results written to %1 and %2 (matches: %3)</source>
         <translation>Ergebnisse in %1 und %2 geschrieben (Kämpfe: %3)</translation>
     </message>
+    <message>
+        <source>a second of the clock of a match not under way</source>
+        <translation>eine Sekunde der Uhr eines Kampfes, der nicht läuft</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>Eintrag %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>JournalControls</name>
@@ -335,12 +391,9 @@
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
-</context>
-<context>
-    <name>JournalWriter</name>
     <message>
-        <source>cannot create %1</source>
-        <translation>%1 kann nicht angelegt werden</translation>
+        <source>The match was restored without the journal records that are damaged: %1 left out (the first: %2).</source>
+        <translation>Der Kampf wurde ohne die beschädigten Einträge des Protokolls wiederhergestellt: %1 ausgelassen (der erste: %2).</translation>
     </message>
 </context>
 <context>
@@ -641,6 +694,65 @@
     <message>
         <source>The keyboard shortcuts were not saved.</source>
         <translation>Die Tastenkürzel wurden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>StateLimits</name>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds a control character</source>
+        <translation>%1 %2 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the clock %1 is not one the clock can show</source>
+        <translation>die Uhr %1 kann die Uhr nicht zeigen</translation>
+    </message>
+    <message>
+        <source>%1&apos;s score %2 is not within %3-%4</source>
+        <translation>der Punktestand %2 von %1 liegt nicht zwischen %3 und %4</translation>
+    </message>
+    <message>
+        <source>Aka&apos;s name</source>
+        <translation>der Name von Aka</translation>
+    </message>
+    <message>
+        <source>Ao&apos;s name</source>
+        <translation>der Name von Ao</translation>
+    </message>
+    <message>
+        <source>Aka&apos;s club</source>
+        <translation>der Verein von Aka</translation>
+    </message>
+    <message>
+        <source>Ao&apos;s club</source>
+        <translation>der Verein von Ao</translation>
+    </message>
+    <message>
+        <source>the KO count %1 is not within 00-%2</source>
+        <translation>die KO-Zählung %1 liegt nicht zwischen 00 und %2</translation>
+    </message>
+    <message>
+        <source>the field number %1 is not up to %2 digits</source>
+        <translation>die Mattennummer %1 hat mehr als %2 Ziffern</translation>
+    </message>
+    <message>
+        <source>the match time %1 is not one the entries hold</source>
+        <translation>die Kampfzeit %1 passt nicht in die Eingabefelder</translation>
+    </message>
+    <message>
+        <source>the bout number</source>
+        <translation>die Begegnungsnummer</translation>
+    </message>
+    <message>
+        <source>the category</source>
+        <translation>die Kategorie</translation>
+    </message>
+    <message>
+        <source>the decision %1 is unknown</source>
+        <translation>die Entscheidung %1 ist unbekannt</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1232,14 @@
     <message>
         <source>%1, key %2</source>
         <translation>%1, Taste %2</translation>
+    </message>
+    <message>
+        <source>Decision: Aka / Ao / Hikiwake</source>
+        <translation>Entscheidung: Aka / Ao / Hikiwake</translation>
+    </message>
+    <message>
+        <source>Time is up with level scores and no Senshu: Match menu, Decision (%1, %2, %3).</source>
+        <translation>Zeit abgelaufen bei Gleichstand und ohne Senshu: Menü Kampf, Entscheidung (%1, %2, %3).</translation>
     </message>
 </context>
 <context>

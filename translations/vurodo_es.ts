@@ -111,10 +111,6 @@
         <translation>ninguna (1:30)</translation>
     </message>
     <message>
-        <source>cannot read %1: %2</source>
-        <translation>no se puede leer %1: %2</translation>
-    </message>
-    <message>
         <source>The draw was not loaded:
 </source>
         <translation>El sorteo no se cargó:
@@ -175,6 +171,26 @@
         <source>the file holds no bouts below its header row</source>
         <translation>el archivo no contiene encuentros bajo su fila de cabecera</translation>
     </message>
+    <message>
+        <source>line %1: a draw holds at most %2 bouts</source>
+        <translation>línea %1: un sorteo tiene como máximo %2 combates</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB; a draw is far smaller</source>
+        <translation>el archivo supera %1 MB; un sorteo es mucho más pequeño</translation>
+    </message>
+    <message>
+        <source>a field longer than %1 characters</source>
+        <translation>un campo de más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -212,6 +228,38 @@
     <message>
         <source>The hall&apos;s records cannot be written to disk (%1); each is kept until it is written or the hall has it.</source>
         <translation>Los registros para el pabellón no se pueden escribir en el disco (%1); cada uno se conserva hasta que se escriba o el pabellón lo tenga.</translation>
+    </message>
+    <message>
+        <source>Hall: refused (password)</source>
+        <translation>Pabellón: rechazado (contraseña)</translation>
+    </message>
+    <message>
+        <source>The hall broker %1:%2 refused the user name or password; set them under Match &gt; Hall (MQTT)...</source>
+        <translation>El broker del pabellón %1:%2 rechazó el usuario o la contraseña; ajústelos en Combate &gt; Pabellón (MQTT)...</translation>
+    </message>
+    <message>
+        <source>Hall: refused (mat %1)</source>
+        <translation>Pabellón: rechazado (área %1)</translation>
+    </message>
+    <message>
+        <source>The hall broker does not let user &quot;%1&quot; publish as mat %2: check the field number, or the user under Match &gt; Hall (MQTT)...</source>
+        <translation>El broker del pabellón no deja publicar al usuario &quot;%1&quot; como tatami %2: revise el número de área, o el usuario en Combate &gt; Pabellón (MQTT)...</translation>
+    </message>
+    <message>
+        <source>Hall: refused</source>
+        <translation>Pabellón: rechazado</translation>
+    </message>
+    <message>
+        <source>The hall broker %1:%2 refused the connection: %3</source>
+        <translation>El broker del pabellón %1:%2 rechazó la conexión: %3</translation>
+    </message>
+    <message>
+        <source>Hall: no field number</source>
+        <translation>Pabellón: sin número de área</translation>
+    </message>
+    <message>
+        <source>The mat appears in the hall once its field number is Set (or the scoreboard opens).</source>
+        <translation>El área aparece en el pabellón en cuanto se fija su número (o se abre el marcador).</translation>
     </message>
 </context>
 <context>
@@ -284,6 +332,14 @@
         <source>Results written to %1 and %2 (matches: %3)</source>
         <translation>Resultados escritos en %1 y %2 (combates: %3)</translation>
     </message>
+    <message>
+        <source>a second of the clock of a match not under way</source>
+        <translation>un segundo del reloj de un combate que no está en curso</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>registro %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>JournalControls</name>
@@ -335,12 +391,9 @@
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
-</context>
-<context>
-    <name>JournalWriter</name>
     <message>
-        <source>cannot create %1</source>
-        <translation>no se puede crear %1</translation>
+        <source>The match was restored without the journal records that are damaged: %1 left out (the first: %2).</source>
+        <translation>El combate se restauró sin los registros dañados del diario: %1 omitidos (el primero: %2).</translation>
     </message>
 </context>
 <context>
@@ -641,6 +694,65 @@
     <message>
         <source>The keyboard shortcuts were not saved.</source>
         <translation>Los atajos de teclado no se guardaron.</translation>
+    </message>
+</context>
+<context>
+    <name>StateLimits</name>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds a control character</source>
+        <translation>%1 %2 contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>the clock %1 is not one the clock can show</source>
+        <translation>el reloj %1 no es uno que el reloj pueda mostrar</translation>
+    </message>
+    <message>
+        <source>%1&apos;s score %2 is not within %3-%4</source>
+        <translation>la puntuación %2 de %1 no está entre %3 y %4</translation>
+    </message>
+    <message>
+        <source>Aka&apos;s name</source>
+        <translation>el nombre de Aka</translation>
+    </message>
+    <message>
+        <source>Ao&apos;s name</source>
+        <translation>el nombre de Ao</translation>
+    </message>
+    <message>
+        <source>Aka&apos;s club</source>
+        <translation>el club de Aka</translation>
+    </message>
+    <message>
+        <source>Ao&apos;s club</source>
+        <translation>el club de Ao</translation>
+    </message>
+    <message>
+        <source>the KO count %1 is not within 00-%2</source>
+        <translation>la cuenta KO %1 no está entre 00 y %2</translation>
+    </message>
+    <message>
+        <source>the field number %1 is not up to %2 digits</source>
+        <translation>el número de área %1 tiene más de %2 cifras</translation>
+    </message>
+    <message>
+        <source>the match time %1 is not one the entries hold</source>
+        <translation>el tiempo de combate %1 no cabe en los campos</translation>
+    </message>
+    <message>
+        <source>the bout number</source>
+        <translation>el número de combate</translation>
+    </message>
+    <message>
+        <source>the category</source>
+        <translation>la categoría</translation>
+    </message>
+    <message>
+        <source>the decision %1 is unknown</source>
+        <translation>la decisión %1 es desconocida</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1232,14 @@
     <message>
         <source>%1, key %2</source>
         <translation>%1, tecla %2</translation>
+    </message>
+    <message>
+        <source>Decision: Aka / Ao / Hikiwake</source>
+        <translation>Decisión: Aka / Ao / Hikiwake</translation>
+    </message>
+    <message>
+        <source>Time is up with level scores and no Senshu: Match menu, Decision (%1, %2, %3).</source>
+        <translation>Tiempo cumplido con empate y sin Senshu: menú Combate, Decisión (%1, %2, %3).</translation>
     </message>
 </context>
 <context>

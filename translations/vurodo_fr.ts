@@ -111,10 +111,6 @@
         <translation>aucune (1:30)</translation>
     </message>
     <message>
-        <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
-    </message>
-    <message>
         <source>The draw was not loaded:
 </source>
         <translation>Le tirage n&apos;a pas été chargé :
@@ -175,6 +171,26 @@
         <source>the file holds no bouts below its header row</source>
         <translation>le fichier ne contient aucune rencontre sous sa ligne d&apos;en-tête</translation>
     </message>
+    <message>
+        <source>line %1: a draw holds at most %2 bouts</source>
+        <translation>ligne %1 : un tirage contient au plus %2 combats</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB; a draw is far smaller</source>
+        <translation>le fichier dépasse %1 Mo ; un tirage est bien plus petit</translation>
+    </message>
+    <message>
+        <source>a field longer than %1 characters</source>
+        <translation>un champ de plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -212,6 +228,38 @@
     <message>
         <source>The hall&apos;s records cannot be written to disk (%1); each is kept until it is written or the hall has it.</source>
         <translation>Les enregistrements pour la salle ne peuvent pas être écrits sur le disque (%1) ; chacun est gardé jusqu&apos;à ce qu&apos;il soit écrit ou que la salle l&apos;ait reçu.</translation>
+    </message>
+    <message>
+        <source>Hall: refused (password)</source>
+        <translation>Salle : refusé (mot de passe)</translation>
+    </message>
+    <message>
+        <source>The hall broker %1:%2 refused the user name or password; set them under Match &gt; Hall (MQTT)...</source>
+        <translation>Le broker de la salle %1:%2 a refusé le nom d&apos;utilisateur ou le mot de passe ; réglez-les dans Combat &gt; Salle (MQTT)...</translation>
+    </message>
+    <message>
+        <source>Hall: refused (mat %1)</source>
+        <translation>Salle : refusé (aire %1)</translation>
+    </message>
+    <message>
+        <source>The hall broker does not let user &quot;%1&quot; publish as mat %2: check the field number, or the user under Match &gt; Hall (MQTT)...</source>
+        <translation>Le broker de la salle ne laisse pas l&apos;utilisateur &quot;%1&quot; publier comme tapis %2 : vérifiez le numéro du tapis, ou l&apos;utilisateur dans Combat &gt; Salle (MQTT)...</translation>
+    </message>
+    <message>
+        <source>Hall: refused</source>
+        <translation>Salle : refusé</translation>
+    </message>
+    <message>
+        <source>The hall broker %1:%2 refused the connection: %3</source>
+        <translation>Le broker de la salle %1:%2 a refusé la connexion : %3</translation>
+    </message>
+    <message>
+        <source>Hall: no field number</source>
+        <translation>Salle : pas de numéro d&apos;aire</translation>
+    </message>
+    <message>
+        <source>The mat appears in the hall once its field number is Set (or the scoreboard opens).</source>
+        <translation>L&apos;aire apparaît dans la salle dès que son numéro est fixé (ou que le tableau s&apos;ouvre).</translation>
     </message>
 </context>
 <context>
@@ -284,6 +332,14 @@
         <source>Results written to %1 and %2 (matches: %3)</source>
         <translation>Résultats écrits dans %1 et %2 (combats : %3)</translation>
     </message>
+    <message>
+        <source>a second of the clock of a match not under way</source>
+        <translation>une seconde du chrono d&apos;un combat qui n&apos;est pas en cours</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>enregistrement %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>JournalControls</name>
@@ -335,12 +391,9 @@
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
-</context>
-<context>
-    <name>JournalWriter</name>
     <message>
-        <source>cannot create %1</source>
-        <translation>impossible de créer %1</translation>
+        <source>The match was restored without the journal records that are damaged: %1 left out (the first: %2).</source>
+        <translation>Le combat a été restauré sans les enregistrements abîmés du journal : %1 laissés de côté (le premier : %2).</translation>
     </message>
 </context>
 <context>
@@ -641,6 +694,65 @@
     <message>
         <source>The keyboard shortcuts were not saved.</source>
         <translation>Les raccourcis clavier n&apos;ont pas été enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>StateLimits</name>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds a control character</source>
+        <translation>%1 %2 contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>the clock %1 is not one the clock can show</source>
+        <translation>le chrono %1 n&apos;est pas affichable</translation>
+    </message>
+    <message>
+        <source>%1&apos;s score %2 is not within %3-%4</source>
+        <translation>le score %2 de %1 n&apos;est pas entre %3 et %4</translation>
+    </message>
+    <message>
+        <source>Aka&apos;s name</source>
+        <translation>le nom d&apos;Aka</translation>
+    </message>
+    <message>
+        <source>Ao&apos;s name</source>
+        <translation>le nom d&apos;Ao</translation>
+    </message>
+    <message>
+        <source>Aka&apos;s club</source>
+        <translation>le club d&apos;Aka</translation>
+    </message>
+    <message>
+        <source>Ao&apos;s club</source>
+        <translation>le club d&apos;Ao</translation>
+    </message>
+    <message>
+        <source>the KO count %1 is not within 00-%2</source>
+        <translation>le compte KO %1 n&apos;est pas entre 00 et %2</translation>
+    </message>
+    <message>
+        <source>the field number %1 is not up to %2 digits</source>
+        <translation>le numéro de aire %1 dépasse %2 chiffres</translation>
+    </message>
+    <message>
+        <source>the match time %1 is not one the entries hold</source>
+        <translation>la durée %1 ne tient pas dans les champs</translation>
+    </message>
+    <message>
+        <source>the bout number</source>
+        <translation>le numéro du combat</translation>
+    </message>
+    <message>
+        <source>the category</source>
+        <translation>la catégorie</translation>
+    </message>
+    <message>
+        <source>the decision %1 is unknown</source>
+        <translation>la décision %1 est inconnue</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1232,14 @@
     <message>
         <source>%1, key %2</source>
         <translation>%1, touche %2</translation>
+    </message>
+    <message>
+        <source>Decision: Aka / Ao / Hikiwake</source>
+        <translation>Décision : Aka / Ao / Hikiwake</translation>
+    </message>
+    <message>
+        <source>Time is up with level scores and no Senshu: Match menu, Decision (%1, %2, %3).</source>
+        <translation>Temps écoulé à égalité et sans Senshu : menu Combat, Décision (%1, %2, %3).</translation>
     </message>
 </context>
 <context>

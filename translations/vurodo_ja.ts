@@ -111,10 +111,6 @@
         <translation>なし (1:30)</translation>
     </message>
     <message>
-        <source>cannot read %1: %2</source>
-        <translation>%1 を読めません: %2</translation>
-    </message>
-    <message>
         <source>The draw was not loaded:
 </source>
         <translation>組み合わせは読み込まれませんでした:
@@ -175,6 +171,26 @@
         <source>the file holds no bouts below its header row</source>
         <translation>見出し行の下に対戦がありません</translation>
     </message>
+    <message>
+        <source>line %1: a draw holds at most %2 bouts</source>
+        <translation>%1 行目: 組み合わせは最大 %2 試合までです</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB; a draw is far smaller</source>
+        <translation>ファイルが %1 MB を超えています。組み合わせはずっと小さいはずです</translation>
+    </message>
+    <message>
+        <source>a field longer than %1 characters</source>
+        <translation>%1 文字を超える項目</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -212,6 +228,38 @@
     <message>
         <source>The hall&apos;s records cannot be written to disk (%1); each is kept until it is written or the hall has it.</source>
         <translation>会場向けの記録をディスクに書き込めません (%1)。各記録は書き込まれるか会場に届くまで保持されます。</translation>
+    </message>
+    <message>
+        <source>Hall: refused (password)</source>
+        <translation>会場: 拒否 (パスワード)</translation>
+    </message>
+    <message>
+        <source>The hall broker %1:%2 refused the user name or password; set them under Match &gt; Hall (MQTT)...</source>
+        <translation>会場のブローカー %1:%2 がユーザー名またはパスワードを拒否しました。試合 &gt; 会場 (MQTT)... で設定してください</translation>
+    </message>
+    <message>
+        <source>Hall: refused (mat %1)</source>
+        <translation>会場: 拒否 (コート %1)</translation>
+    </message>
+    <message>
+        <source>The hall broker does not let user &quot;%1&quot; publish as mat %2: check the field number, or the user under Match &gt; Hall (MQTT)...</source>
+        <translation>会場のブローカーはユーザー &quot;%1&quot; にコート %2 としての送信を許可していません。コート番号、または 試合 &gt; 会場 (MQTT)... のユーザーを確認してください</translation>
+    </message>
+    <message>
+        <source>Hall: refused</source>
+        <translation>会場: 拒否</translation>
+    </message>
+    <message>
+        <source>The hall broker %1:%2 refused the connection: %3</source>
+        <translation>会場のブローカー %1:%2 が接続を拒否しました: %3</translation>
+    </message>
+    <message>
+        <source>Hall: no field number</source>
+        <translation>会場: コート番号なし</translation>
+    </message>
+    <message>
+        <source>The mat appears in the hall once its field number is Set (or the scoreboard opens).</source>
+        <translation>コート番号を設定する (またはスコアボードを開く) と、コートが会場に表示されます。</translation>
     </message>
 </context>
 <context>
@@ -282,6 +330,14 @@
         <source>Results written to %1 and %2 (matches: %3)</source>
         <translation>結果を %1 と %2 に書き出しました (試合数: %3)</translation>
     </message>
+    <message>
+        <source>a second of the clock of a match not under way</source>
+        <translation>進行中でない試合の時計の1秒</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>記録 %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>JournalControls</name>
@@ -333,12 +389,9 @@
         <source>CSV files (*.csv)</source>
         <translation>CSV ファイル (*.csv)</translation>
     </message>
-</context>
-<context>
-    <name>JournalWriter</name>
     <message>
-        <source>cannot create %1</source>
-        <translation>%1 を作成できません</translation>
+        <source>The match was restored without the journal records that are damaged: %1 left out (the first: %2).</source>
+        <translation>破損した記録を除いて試合を復元しました: %1 件を除外 (最初: %2)。</translation>
     </message>
 </context>
 <context>
@@ -639,6 +692,65 @@
     <message>
         <source>The keyboard shortcuts were not saved.</source>
         <translation>キーボードショートカットは保存されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>StateLimits</name>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 が %2 文字を超えています</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds a control character</source>
+        <translation>%1 %2 に制御文字が含まれています</translation>
+    </message>
+    <message>
+        <source>the clock %1 is not one the clock can show</source>
+        <translation>時計 %1 は表示できない値です</translation>
+    </message>
+    <message>
+        <source>%1&apos;s score %2 is not within %3-%4</source>
+        <translation>%1 の得点 %2 が %3〜%4 の範囲外です</translation>
+    </message>
+    <message>
+        <source>Aka&apos;s name</source>
+        <translation>Aka の名前</translation>
+    </message>
+    <message>
+        <source>Ao&apos;s name</source>
+        <translation>Ao の名前</translation>
+    </message>
+    <message>
+        <source>Aka&apos;s club</source>
+        <translation>Aka の所属</translation>
+    </message>
+    <message>
+        <source>Ao&apos;s club</source>
+        <translation>Ao の所属</translation>
+    </message>
+    <message>
+        <source>the KO count %1 is not within 00-%2</source>
+        <translation>KO カウント %1 が 00〜%2 の範囲外です</translation>
+    </message>
+    <message>
+        <source>the field number %1 is not up to %2 digits</source>
+        <translation>コート番号 %1 が %2 桁を超えています</translation>
+    </message>
+    <message>
+        <source>the match time %1 is not one the entries hold</source>
+        <translation>試合時間 %1 は入力欄に収まりません</translation>
+    </message>
+    <message>
+        <source>the bout number</source>
+        <translation>試合番号</translation>
+    </message>
+    <message>
+        <source>the category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>the decision %1 is unknown</source>
+        <translation>判定 %1 は不明です</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1230,14 @@
     <message>
         <source>%1, key %2</source>
         <translation>%1、キー %2</translation>
+    </message>
+    <message>
+        <source>Decision: Aka / Ao / Hikiwake</source>
+        <translation>判定: Aka / Ao / Hikiwake</translation>
+    </message>
+    <message>
+        <source>Time is up with level scores and no Senshu: Match menu, Decision (%1, %2, %3).</source>
+        <translation>同点で Senshu なしのまま時間切れ: 試合メニューの判定 (%1, %2, %3)。</translation>
     </message>
 </context>
 <context>

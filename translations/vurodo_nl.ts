@@ -111,10 +111,6 @@
         <translation>geen (1:30)</translation>
     </message>
     <message>
-        <source>cannot read %1: %2</source>
-        <translation>kan %1 niet lezen: %2</translation>
-    </message>
-    <message>
         <source>The draw was not loaded:
 </source>
         <translation>De loting is niet geladen:
@@ -175,6 +171,26 @@
         <source>the file holds no bouts below its header row</source>
         <translation>het bestand bevat geen partijen onder de kopregel</translation>
     </message>
+    <message>
+        <source>line %1: a draw holds at most %2 bouts</source>
+        <translation>regel %1: een loting bevat hoogstens %2 partijen</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB; a draw is far smaller</source>
+        <translation>het bestand is groter dan %1 MB; een loting is veel kleiner</translation>
+    </message>
+    <message>
+        <source>a field longer than %1 characters</source>
+        <translation>een veld langer dan %1 tekens</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kan niet gelezen worden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 is geen gewoon bestand</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -212,6 +228,38 @@
     <message>
         <source>The hall&apos;s records cannot be written to disk (%1); each is kept until it is written or the hall has it.</source>
         <translation>De records voor de hal kunnen niet naar schijf worden geschreven (%1); elk wordt bewaard tot het geschreven is of de hal het heeft.</translation>
+    </message>
+    <message>
+        <source>Hall: refused (password)</source>
+        <translation>Hal: geweigerd (wachtwoord)</translation>
+    </message>
+    <message>
+        <source>The hall broker %1:%2 refused the user name or password; set them under Match &gt; Hall (MQTT)...</source>
+        <translation>De broker van de hal %1:%2 weigerde de gebruikersnaam of het wachtwoord; stel ze in onder Wedstrijd &gt; Hal (MQTT)...</translation>
+    </message>
+    <message>
+        <source>Hall: refused (mat %1)</source>
+        <translation>Hal: geweigerd (mat %1)</translation>
+    </message>
+    <message>
+        <source>The hall broker does not let user &quot;%1&quot; publish as mat %2: check the field number, or the user under Match &gt; Hall (MQTT)...</source>
+        <translation>De broker van de hal laat gebruiker &quot;%1&quot; niet publiceren als mat %2: controleer het matnummer, of de gebruiker onder Wedstrijd &gt; Hal (MQTT)...</translation>
+    </message>
+    <message>
+        <source>Hall: refused</source>
+        <translation>Hal: geweigerd</translation>
+    </message>
+    <message>
+        <source>The hall broker %1:%2 refused the connection: %3</source>
+        <translation>De broker van de hal %1:%2 weigerde de verbinding: %3</translation>
+    </message>
+    <message>
+        <source>Hall: no field number</source>
+        <translation>Hal: geen matnummer</translation>
+    </message>
+    <message>
+        <source>The mat appears in the hall once its field number is Set (or the scoreboard opens).</source>
+        <translation>De mat verschijnt in de hal zodra het matnummer is ingesteld (of het scorebord opent).</translation>
     </message>
 </context>
 <context>
@@ -284,6 +332,14 @@
         <source>Results written to %1 and %2 (matches: %3)</source>
         <translation>Resultaten geschreven naar %1 en %2 (wedstrijden: %3)</translation>
     </message>
+    <message>
+        <source>a second of the clock of a match not under way</source>
+        <translation>een seconde van de klok van een wedstrijd die niet bezig is</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>JournalControls</name>
@@ -335,12 +391,9 @@
         <source>CSV files (*.csv)</source>
         <translation>CSV-bestanden (*.csv)</translation>
     </message>
-</context>
-<context>
-    <name>JournalWriter</name>
     <message>
-        <source>cannot create %1</source>
-        <translation>kan %1 niet aanmaken</translation>
+        <source>The match was restored without the journal records that are damaged: %1 left out (the first: %2).</source>
+        <translation>De wedstrijd is hersteld zonder de beschadigde regels van het logboek: %1 weggelaten (de eerste: %2).</translation>
     </message>
 </context>
 <context>
@@ -641,6 +694,65 @@
     <message>
         <source>The keyboard shortcuts were not saved.</source>
         <translation>De sneltoetsen zijn niet opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>StateLimits</name>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 is langer dan %2 tekens</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds a control character</source>
+        <translation>%1 %2 bevat een stuurteken</translation>
+    </message>
+    <message>
+        <source>the clock %1 is not one the clock can show</source>
+        <translation>de klok %1 kan de klok niet tonen</translation>
+    </message>
+    <message>
+        <source>%1&apos;s score %2 is not within %3-%4</source>
+        <translation>de stand %2 van %1 ligt niet tussen %3 en %4</translation>
+    </message>
+    <message>
+        <source>Aka&apos;s name</source>
+        <translation>de naam van Aka</translation>
+    </message>
+    <message>
+        <source>Ao&apos;s name</source>
+        <translation>de naam van Ao</translation>
+    </message>
+    <message>
+        <source>Aka&apos;s club</source>
+        <translation>de club van Aka</translation>
+    </message>
+    <message>
+        <source>Ao&apos;s club</source>
+        <translation>de club van Ao</translation>
+    </message>
+    <message>
+        <source>the KO count %1 is not within 00-%2</source>
+        <translation>de KO-telling %1 ligt niet tussen 00 en %2</translation>
+    </message>
+    <message>
+        <source>the field number %1 is not up to %2 digits</source>
+        <translation>het matnummer %1 heeft meer dan %2 cijfers</translation>
+    </message>
+    <message>
+        <source>the match time %1 is not one the entries hold</source>
+        <translation>de wedstrijdtijd %1 past niet in de invoervelden</translation>
+    </message>
+    <message>
+        <source>the bout number</source>
+        <translation>het partijnummer</translation>
+    </message>
+    <message>
+        <source>the category</source>
+        <translation>de categorie</translation>
+    </message>
+    <message>
+        <source>the decision %1 is unknown</source>
+        <translation>de beslissing %1 is onbekend</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1232,14 @@
     <message>
         <source>%1, key %2</source>
         <translation>%1, toets %2</translation>
+    </message>
+    <message>
+        <source>Decision: Aka / Ao / Hikiwake</source>
+        <translation>Beslissing: Aka / Ao / Hikiwake</translation>
+    </message>
+    <message>
+        <source>Time is up with level scores and no Senshu: Match menu, Decision (%1, %2, %3).</source>
+        <translation>De tijd is om bij gelijke stand en zonder Senshu: menu Wedstrijd, Beslissing (%1, %2, %3).</translation>
     </message>
 </context>
 <context>

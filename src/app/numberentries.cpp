@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <utility>
 
-
 bool Vurodo::numberKeyFilter(QChar key)
 {
     if (key >= u'0' && key <= u'9')

@@ -173,10 +173,10 @@ std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &all
         // A second of the clock holds the clock alone: it cannot stand for
         // a match that no record before it gave whole.
         if (why.isEmpty() && r.kind == JournalRecord::Kind::Clock && r.matchId != matchId)
-            why = QStringLiteral("a second of the clock of a match not under way");
+            why = Journal::tr("a second of the clock of a match not under way");
         if (!why.isEmpty()) {
             if (++skipped == 1)
-                firstSkipped = QStringLiteral("record %1: %2").arg(r.seq).arg(why);
+                firstSkipped = Journal::tr("record %1: %2").arg(r.seq).arg(why);
             continue;
         }
         if (r.kind == JournalRecord::Kind::Clock) {

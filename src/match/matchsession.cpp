@@ -172,6 +172,7 @@ void MatchSession::scoreboardOpened(const QString &fieldNumber)
         state_.scoreboardShown = true;
         state_.fieldNumber = fieldNumber;
     });
+    emit fieldNumberSet(fieldNumber);
 }
 
 void MatchSession::scoreboardClosed()
@@ -182,6 +183,7 @@ void MatchSession::scoreboardClosed()
 void MatchSession::setFieldNumber(const QString &fieldNumber)
 {
     act({Action::FieldNumberSet}, [&] { state_.fieldNumber = fieldNumber; });
+    emit fieldNumberSet(fieldNumber);
 }
 
 void MatchSession::setMirrored(bool mirrored)

@@ -185,6 +185,9 @@ signals:
     void stateChanged(const MatchState &state);
     // The bout, its names, the draw or its results changed.
     void boutChanged();
+    // The field number was Set, or taken by the scoreboard's opening; also
+    // when it stays as it was.
+    void fieldNumberSet(const QString &fieldNumber);
 
 private:
     class Scope {

@@ -4,6 +4,11 @@
 #include "match/boutcard.h"
 #include "match/scorerules.h"
 
+#include <QCoreApplication>
+
+// The reasons are shown to the operator when a restore leaves records out;
+// this library links QtCore only, hence QCoreApplication::translate.
+
 namespace {
 
 bool isControl(QChar c)
@@ -45,9 +50,12 @@ QString quoted(const QString &text)
 QString textProblem(const QString &what, const QString &text)
 {
     if (text.size() > statelimits::maxTextLength)
-        return QStringLiteral("%1 is longer than %2 characters").arg(what).arg(statelimits::maxTextLength);
+        return QCoreApplication::translate("StateLimits", "%1 is longer than %2 characters")
+            .arg(what)
+            .arg(statelimits::maxTextLength);
     if (statelimits::hasControlCharacter(text))
-        return QStringLiteral("%1 %2 holds a control character").arg(what, quoted(text));
+        return QCoreApplication::translate("StateLimits", "%1 %2 holds a control character")
+            .arg(what, quoted(text));
     return {};
 }
 
@@ -89,7 +97,8 @@ QString clockProblem(const ClockState &clock)
     const bool secondsShown = digits(clock.tens, 1, 1) && digits(clock.units, 1, 1);
     const bool secondsEmpty = clock.tens.isEmpty() && clock.units.isEmpty();
     if (!digits(clock.minutes, 1, 2) || !(secondsShown || secondsEmpty))
-        return QStringLiteral("the clock %1 is not one the clock can show").arg(quoted(clock.text()));
+        return QCoreApplication::translate("StateLimits", "the clock %1 is not one the clock can show")
+            .arg(quoted(clock.text()));
     return {};
 }
 
@@ -98,13 +107,18 @@ QString problem(const MatchState &state)
     for (Side s : bothSides) {
         const SideState &side = state.side(s);
         if (side.score < scorerules::scoreFloor || side.score > scorerules::scoreCap)
-            return QStringLiteral("%1's score %2 is not within %3-%4")
+            return QCoreApplication::translate("StateLimits", "%1's score %2 is not within %3-%4")
                 .arg(sideWord(s))
                 .arg(side.score)
                 .arg(scorerules::scoreFloor)
                 .arg(scorerules::scoreCap);
-        for (const QString &p : {textProblem(sideWord(s) + QStringLiteral("'s name"), side.name),
-                                 textProblem(sideWord(s) + QStringLiteral("'s club"), side.club)}) {
+        const bool aka = s == Side::Aka;
+        for (const QString &p : {textProblem(aka ? QCoreApplication::translate("StateLimits", "Aka's name")
+                                                 : QCoreApplication::translate("StateLimits", "Ao's name"),
+                                             side.name),
+                                 textProblem(aka ? QCoreApplication::translate("StateLimits", "Aka's club")
+                                                 : QCoreApplication::translate("StateLimits", "Ao's club"),
+                                             side.club)}) {
             if (!p.isEmpty())
                 return p;
         }
@@ -113,22 +127,27 @@ QString problem(const MatchState &state)
         return p;
     const QString &ko = state.ko.count;
     if (!digits(ko, 2, 2) || ko.toInt() > maxKoCount)
-        return QStringLiteral("the KO count %1 is not within 00-%2").arg(quoted(ko)).arg(maxKoCount);
+        return QCoreApplication::translate("StateLimits", "the KO count %1 is not within 00-%2")
+            .arg(quoted(ko))
+            .arg(maxKoCount);
     if (!digits(state.fieldNumber, 0, maxFieldNumberDigits))
-        return QStringLiteral("the field number %1 is not up to %2 digits")
+        return QCoreApplication::translate("StateLimits", "the field number %1 is not up to %2 digits")
             .arg(quoted(state.fieldNumber))
             .arg(maxFieldNumberDigits);
     const qsizetype colon = state.matchTime.indexOf(u':');
     if (colon < 0 || !digits(state.matchTime.left(colon), 0, maxMinutesDigits) ||
         !digits(state.matchTime.mid(colon + 1), 0, maxSecondsDigits))
-        return QStringLiteral("the match time %1 is not one the entries hold").arg(quoted(state.matchTime));
-    for (const QString &p : {textProblem(QStringLiteral("the bout number"), state.bout),
-                             textProblem(QStringLiteral("the category"), state.category)}) {
+        return QCoreApplication::translate("StateLimits", "the match time %1 is not one the entries hold")
+            .arg(quoted(state.matchTime));
+    for (const QString &p :
+         {textProblem(QCoreApplication::translate("StateLimits", "the bout number"), state.bout),
+          textProblem(QCoreApplication::translate("StateLimits", "the category"), state.category)}) {
         if (!p.isEmpty())
             return p;
     }
     if (decisionKey(decisionFromKey(state.decision)) != state.decision)
-        return QStringLiteral("the decision %1 is unknown").arg(quoted(state.decision));
+        return QCoreApplication::translate("StateLimits", "the decision %1 is unknown")
+            .arg(quoted(state.decision));
     return {};
 }
 

@@ -10,8 +10,14 @@ class QAction;
 class FeatureHost;
 
 // Joins a mat to the hall: the "Hall (MQTT)..." item in the Match
-// menu, publishing while a broker is set, and "Hall: offline" in the menu
-// bar's corner while it is set but not reached.
+// menu, publishing while a broker is set, and a notice in the menu bar's
+// corner while it is set but not reached, refuses the mat, or no field
+// number is Set yet.
+//
+// The mat appears in the hall under the field number the operator Set (the
+// Set button, or the scoreboard's opening, which takes the entry), never
+// under one still being typed: typing 10 passes through 1, and mat 1 is
+// another mat's.
 class HallMat : public QObject {
     Q_OBJECT
 public:
@@ -29,10 +35,15 @@ private:
     void start(const HallSettings &settings);
     void showDialog();
     void updateNotice();
+    void useFieldNumber(const QString &number);
 
     FeatureHost &host_;
     Preferences *preferences_;
     QString queueDir_;
     QAction *settingsAction_ = nullptr;
     std::unique_ptr<HallPublisher> publisher_;
+    // This program's id in this run, kept across restarts of publishing.
+    QString clientId_ = HallPublisher::newClientId();
+    // The field number last Set; empty until the operator Sets one.
+    QString fieldNumber_;
 };

@@ -2,11 +2,11 @@
 
 #include "match/matchaction.h"
 #include "match/matchstate.h"
-#include "net/hallworker.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
+#include <QUuid>
 
 QString HallPublisher::defaultQueueDir()
 {
@@ -14,10 +14,17 @@ QString HallPublisher::defaultQueueDir()
         .filePath(QStringLiteral("tavor-vurodo/hall"));
 }
 
-HallPublisher::HallPublisher(const HallSettings &settings, const QString &queueDir, QObject *parent)
-    : QObject(parent), settings_(settings), slot_(std::make_shared<HallStateSlot>())
+QString HallPublisher::newClientId()
 {
-    worker_ = new HallWorker(settings, queueDir, slot_);
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+HallPublisher::HallPublisher(const HallSettings &settings, const QString &queueDir, const QString &clientId,
+                             QObject *parent)
+    : QObject(parent), settings_(settings), clientId_(clientId.isEmpty() ? newClientId() : clientId),
+      slot_(std::make_shared<HallStateSlot>())
+{
+    worker_ = new HallWorker(settings, queueDir, clientId_, slot_);
     worker_->moveToThread(&thread_);
     connect(worker_, &HallWorker::connectionChanged, this, [this](bool connected) {
         connected_ = connected;
@@ -27,6 +34,11 @@ HallPublisher::HallPublisher(const HallSettings &settings, const QString &queueD
         queueSaved_ = saved;
         queueReason_ = reason;
         emit queueSavedChanged();
+    });
+    connect(worker_, &HallWorker::refusalChanged, this, [this](HallRefusal refusal, const QString &detail) {
+        refusal_ = refusal;
+        refusalDetail_ = detail;
+        emit refusalChanged();
     });
     thread_.setObjectName(QStringLiteral("hall"));
     thread_.start();
@@ -41,29 +53,46 @@ HallPublisher::~HallPublisher()
     delete worker_;
 }
 
+void HallPublisher::setMat(const QString &fieldNumber)
+{
+    if (fieldNumber.trimmed().isEmpty() || fieldNumber == mat_)
+        return;
+    mat_ = fieldNumber;
+    {
+        std::lock_guard lock(slot_->mutex);
+        slot_->mat = mat_;
+    }
+    wake();
+}
+
 void HallPublisher::publishState(const MatchState &state)
 {
     QJsonObject json = toJson(state);
-    bool wake = false;
     {
         std::lock_guard lock(slot_->mutex);
         slot_->state = std::move(json);
-        slot_->mat = state.fieldNumber;
         slot_->fresh = true;
-        wake = !slot_->wakePosted;
+    }
+    wake();
+}
+
+void HallPublisher::wake()
+{
+    {
+        std::lock_guard lock(slot_->mutex);
+        if (slot_->wakePosted)
+            return;
         slot_->wakePosted = true;
     }
-    if (wake)
-        QMetaObject::invokeMethod(worker_, &HallWorker::takeState, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(worker_, &HallWorker::takeState, Qt::QueuedConnection);
 }
 
 void HallPublisher::publishAction(const MatchAction &action, const MatchState &after)
 {
     const QJsonObject record{{QStringLiteral("time"), QDateTime::currentMSecsSinceEpoch()},
-                             {QStringLiteral("mat"), after.fieldNumber},
                              {QStringLiteral("action"), toJson(action)},
                              {QStringLiteral("state"), toJson(after)}};
-    const QString mat = after.fieldNumber;
+    const QString mat = mat_;
     HallWorker *worker = worker_;
     QMetaObject::invokeMethod(
         worker_, [worker, record, mat] { worker->addRecord(record, mat); }, Qt::QueuedConnection);

@@ -2,10 +2,10 @@
 #include "fakes.h"
 #include "files/replacefile.h"
 #include "files/settingslines.h"
+#include "tmpfsmount.h"
 #include "widgets/controls.h"
 #include "widgets/design.h"
 #include "widgets/mybutton.h"
-#include "tmpfsmount.h"
 
 #include <QApplication>
 #include <QDir>

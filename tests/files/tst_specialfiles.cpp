@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/backgroundsaves.h"
 #include "app/filenotices.h"
-#include "widgets/mybutton.h"
 #include "app/preferences.h"
 #include "app/shortcutsheet.h"
 #include "fakes.h"
@@ -10,6 +9,7 @@
 #include "net/hallqueue.h"
 #include "net/hallsettings.h"
 #include "tmpfsmount.h"
+#include "widgets/mybutton.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -295,6 +295,8 @@ int runChild(const QString &home)
     window->show();
 
     QTimer::singleShot(100, window, [&, window] {
+        // The hall keeps records once the mat has a field number.
+        QTest::mouseClick(window->Command12, Qt::LeftButton);
         QTest::mouseClick(window->IpponB, Qt::LeftButton);
         window->saveSettings();
         preferences.setValue(QStringLiteral("view/size"), 150);

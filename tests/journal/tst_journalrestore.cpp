@@ -2,12 +2,12 @@
 // Restore of an interrupted match from a damaged journal: a record whose
 // values no control could have made is left out, the match comes back as the
 // last sound record left it, and the operator is told.
-#include "widgets/controls.h"
-#include "widgets/mybutton.h"
 #include "board/kubord.h"
 #include "fakes.h"
 #include "journal/journalcontrols.h"
 #include "match/statelimits.h"
+#include "widgets/controls.h"
+#include "widgets/mybutton.h"
 
 #include <QAction>
 #include <QDir>

@@ -87,12 +87,14 @@ void TestHallPage::sixteenMats_shownInHeadlessChromium()
     std::vector<std::unique_ptr<HallPublisher>> mats;
     for (int mat = 1; mat <= matCount; ++mat) {
         mats.push_back(std::make_unique<HallPublisher>(settings, queues.filePath(QString::number(mat))));
+        mats.back()->setMat(QString::number(mat));
         mats.back()->publishState(stateOf(mat));
     }
     for (int mat = 1; mat <= matCount; ++mat) {
         const QString root = hallMatTopic(eventName, QString::number(mat));
-        QTRY_COMPARE(QJsonDocument::fromJson(hall.last(root + QStringLiteral("/state"))).object(),
-                     toJson(stateOf(mat)));
+        QTRY_COMPARE(
+            matchStateFromJson(QJsonDocument::fromJson(hall.last(root + QStringLiteral("/state"))).object()),
+            stateOf(mat));
     }
     // Mat 16 closes the program.
     mats.back().reset();

@@ -2,7 +2,6 @@
 // number given once, and gone from the disk once acknowledged; a torn last
 // line or a full disk loses none of them.
 
-#include "widgets/mybutton.h"
 #include "app/preferences.h"
 #include "fakes.h"
 #include "files/closenotes.h"
@@ -10,6 +9,7 @@
 #include "net/hallqueue.h"
 #include "net/hallsettings.h"
 #include "tmpfsmount.h"
+#include "widgets/mybutton.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -258,6 +258,8 @@ void TestHallQueue::queueNotSaved_saidInTheCorner()
     s.host = QStringLiteral("127.0.0.1");
     s.port = 1; // nothing listens: the records wait in the queue
     hall.apply(s);
+    // Records are kept from the moment the mat has a field number.
+    QTest::mouseClick(w.Command12, Qt::LeftButton);
     QTest::mouseClick(w.IpponB, Qt::LeftButton);
     QTRY_VERIFY(w.statusCorner->text().contains(QStringLiteral("Hall: queue not saved")));
     QVERIFY(w.statusCorner->toolTip().contains(QStringLiteral("is a file, not a folder")));
