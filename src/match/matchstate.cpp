@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr std::array<const char *, 6> penaltySymbols{"", "1C", "2C", "3C", "HC", "H"};
+
 QJsonObject sideJson(const SideState &s)
 {
     QJsonArray categories;
@@ -23,7 +25,19 @@ QJsonObject sideJson(const SideState &s)
             {QStringLiteral("yuko"), s.yuko},
             {QStringLiteral("digitsShown"), s.digitsShown},
             {QStringLiteral("name"), s.name},
-            {QStringLiteral("club"), s.club}};
+            {QStringLiteral("club"), s.club},
+            {QStringLiteral("wkfPenalty"), wkfPenaltySymbol(s.wkfPenalty)},
+            {QStringLiteral("shikkaku"), s.shikkaku},
+            {QStringLiteral("kiken"), s.kiken},
+            {QStringLiteral("review"),
+             QJsonObject{{QStringLiteral("cards"), s.review.cards},
+                         {QStringLiteral("inReview"), s.review.inReview},
+                         {QStringLiteral("last"), s.review.last}}},
+            {QStringLiteral("medical"),
+             QJsonObject{{QStringLiteral("running"), s.medical.running},
+                         {QStringLiteral("shown"), s.medical.shown},
+                         {QStringLiteral("secondsLeft"), s.medical.secondsLeft},
+                         {QStringLiteral("downCount"), s.medical.downCount}}}};
 }
 
 SideState sideFromJson(const QJsonObject &o)
@@ -45,10 +59,46 @@ SideState sideFromJson(const QJsonObject &o)
     s.digitsShown = o.value(QStringLiteral("digitsShown")).toBool(true);
     s.name = o.value(QStringLiteral("name")).toString();
     s.club = o.value(QStringLiteral("club")).toString();
+    s.wkfPenalty = wkfPenaltyFromSymbol(o.value(QStringLiteral("wkfPenalty")).toString());
+    s.shikkaku = o.value(QStringLiteral("shikkaku")).toBool();
+    s.kiken = o.value(QStringLiteral("kiken")).toBool();
+    const QJsonObject review = o.value(QStringLiteral("review")).toObject();
+    s.review.cards = review.value(QStringLiteral("cards")).toInt(1);
+    s.review.inReview = review.value(QStringLiteral("inReview")).toBool();
+    s.review.last = review.value(QStringLiteral("last")).toString();
+    const QJsonObject medical = o.value(QStringLiteral("medical")).toObject();
+    s.medical.running = medical.value(QStringLiteral("running")).toBool();
+    s.medical.shown = medical.value(QStringLiteral("shown")).toBool();
+    s.medical.secondsLeft = medical.value(QStringLiteral("secondsLeft")).toInt(180);
+    s.medical.downCount = medical.value(QStringLiteral("downCount")).toInt(-1);
     return s;
 }
 
 } // namespace
+
+QString rulesKey(Rules r)
+{
+    return r == Rules::Wkf ? QStringLiteral("wkf") : QStringLiteral("design");
+}
+
+Rules rulesFromKey(const QString &key)
+{
+    return key == u"wkf" ? Rules::Wkf : Rules::Design;
+}
+
+QString wkfPenaltySymbol(WkfPenalty p)
+{
+    return QString::fromLatin1(penaltySymbols[static_cast<size_t>(p)]);
+}
+
+WkfPenalty wkfPenaltyFromSymbol(const QString &symbol)
+{
+    for (size_t i = 0; i < penaltySymbols.size(); ++i) {
+        if (symbol == QLatin1String(penaltySymbols[i]))
+            return static_cast<WkfPenalty>(i);
+    }
+    return WkfPenalty::None;
+}
 
 std::optional<Side> MatchState::senshu() const
 {
@@ -78,7 +128,15 @@ QJsonObject toJson(const MatchState &state)
             {QStringLiteral("scoreboardShown"), state.scoreboardShown},
             {QStringLiteral("bout"), state.bout},
             {QStringLiteral("category"), state.category},
-            {QStringLiteral("decision"), state.decision}};
+            {QStringLiteral("decision"), state.decision},
+            {QStringLiteral("rules"), rulesKey(state.rules)},
+            {QStringLiteral("senshuBlocked"), state.senshuBlocked},
+            {QStringLiteral("reviewSecondsLeft"), state.reviewSecondsLeft},
+            {QStringLiteral("drawAllowed"), state.drawAllowed},
+            {QStringLiteral("round"), state.round},
+            {QStringLiteral("onDeck"),
+             QJsonObject{{QStringLiteral("aka"), state.onDeckAka}, {QStringLiteral("ao"), state.onDeckAo}}},
+            {QStringLiteral("restSecondsLeft"), state.restSecondsLeft}};
 }
 
 MatchState matchStateFromJson(const QJsonObject &json)
@@ -103,5 +161,14 @@ MatchState matchStateFromJson(const QJsonObject &json)
     s.bout = json.value(QStringLiteral("bout")).toString();
     s.category = json.value(QStringLiteral("category")).toString();
     s.decision = json.value(QStringLiteral("decision")).toString();
+    s.rules = rulesFromKey(json.value(QStringLiteral("rules")).toString());
+    s.senshuBlocked = json.value(QStringLiteral("senshuBlocked")).toBool();
+    s.reviewSecondsLeft = json.value(QStringLiteral("reviewSecondsLeft")).toInt();
+    s.drawAllowed = json.value(QStringLiteral("drawAllowed")).toBool();
+    s.round = json.value(QStringLiteral("round")).toString();
+    const QJsonObject onDeck = json.value(QStringLiteral("onDeck")).toObject();
+    s.onDeckAka = onDeck.value(QStringLiteral("aka")).toString();
+    s.onDeckAo = onDeck.value(QStringLiteral("ao")).toString();
+    s.restSecondsLeft = json.value(QStringLiteral("restSecondsLeft")).toInt(-1);
     return s;
 }

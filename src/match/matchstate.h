@@ -12,6 +12,40 @@ enum class PenaltyStep { C, K, HC, H };
 inline constexpr int penaltyCategories = 2;
 inline constexpr int penaltySteps = 4;
 
+// The rules a match is run under: the program's own (two penalty
+// categories), or the WKF's of today (one penalty line, the decision by
+// counts, video review, medical and rest time). Spelled "design" and "wkf".
+enum class Rules { Design, Wkf };
+QString rulesKey(Rules r);
+Rules rulesFromKey(const QString &key);
+
+// Under the WKF rules: one line of penalties per side, given step by step:
+// the warnings 1C, 2C, 3C, then HC, then H (the opponent wins). Spelled as
+// the official symbols, "" for none.
+enum class WkfPenalty { None, C1, C2, C3, HC, H };
+QString wkfPenaltySymbol(WkfPenalty p);
+WkfPenalty wkfPenaltyFromSymbol(const QString &symbol);
+
+// A side's video review cards (WKF).
+struct ReviewState {
+    int cards = 1;         // cards still held; the board shows "VR" while > 0
+    bool inReview = false; // the side's request is being reviewed
+    // How the side's last request ended: "kept" (valid, or the camera could
+    // not see) or "lost" (invalid: the card is gone); "" before any.
+    QString last;
+    friend bool operator==(const ReviewState &, const ReviewState &) = default;
+};
+
+// A side's medical time (WKF): the 3:00 treatment and the ten-second count
+// for a downed athlete.
+struct MedicalState {
+    bool running = false; // the treatment countdown runs
+    bool shown = false;   // the board shows the side's medical panel
+    int secondsLeft = 180;
+    int downCount = -1; // the ten-second count: -1 when none, else 0..10
+    friend bool operator==(const MedicalState &, const MedicalState &) = default;
+};
+
 // One competitor as both windows show it.
 struct SideState {
     int score = 0;
@@ -33,6 +67,14 @@ struct SideState {
     // names them.
     QString name;
     QString club;
+    // Under the WKF rules: the penalty line, disqualification from the
+    // tournament (Shikkaku, "S") and withdrawal (Kiken, "KK"), the video
+    // review cards and the medical time.
+    WkfPenalty wkfPenalty = WkfPenalty::None;
+    bool shikkaku = false;
+    bool kiken = false;
+    ReviewState review;
+    MedicalState medical;
 
     bool penalty(int category, PenaltyStep step) const
     {
@@ -73,6 +115,23 @@ struct MatchState {
     QString category; // the bout's category, empty when none
     // "hantei" or "hikiwake" once a level bout has been decided, else empty.
     QString decision;
+
+    // Beyond the design, unused (and not shown) under its rules.
+    Rules rules = Rules::Design;
+    // WKF: Senshu was withdrawn with less than 15 s left; none can be given
+    // for the rest of the bout.
+    bool senshuBlocked = false;
+    // WKF: the seconds left of the 30 s review while a side's request is
+    // reviewed.
+    int reviewSecondsLeft = 0;
+    // The bout may end level (Hikiwake): round robin and team bouts.
+    bool drawAllowed = false;
+    // The round of the category ("Final", "Pool A"), shown with it.
+    QString round;
+    // The next bout of the draw, on deck: both names, empty when unknown.
+    QString onDeckAka, onDeckAo;
+    // Rest between bouts: the seconds left, -1 while there is none.
+    int restSecondsLeft = -1;
 
     SideState &side(Side s) { return sides[static_cast<size_t>(sideIndex(s))]; }
     const SideState &side(Side s) const { return sides[static_cast<size_t>(sideIndex(s))]; }

@@ -136,9 +136,32 @@ void ScoreRulesTest::matchState_roundTripsThroughJson()
     s.bout = QStringLiteral("14");
     s.category = QStringLiteral("Senior");
     s.decision = QStringLiteral("hantei");
+    s.side(Side::Aka).how = QStringLiteral("gap");
+    s.side(Side::Aka).ippon = 4;
+    s.side(Side::Aka).wazaari = 1;
+    s.side(Side::Ao).yuko = 2;
+    s.rules = Rules::Wkf;
+    s.side(Side::Ao).wkfPenalty = WkfPenalty::HC;
+    s.side(Side::Aka).kiken = true;
+    s.side(Side::Ao).shikkaku = true;
+    s.side(Side::Aka).review = {0, true, QStringLiteral("lost")};
+    s.side(Side::Ao).medical = {true, true, 95, 4};
+    s.senshuBlocked = true;
+    s.reviewSecondsLeft = 21;
+    s.drawAllowed = true;
+    s.round = QStringLiteral("Final");
+    s.onDeckAka = QStringLiteral("Sato");
+    s.onDeckAo = QStringLiteral("Weber");
+    s.restSecondsLeft = 240;
     const QByteArray bytes = QJsonDocument(toJson(s)).toJson(QJsonDocument::Compact);
     QCOMPARE(matchStateFromJson(QJsonDocument::fromJson(bytes).object()), s);
     QCOMPARE(s.senshu(), std::optional<Side>(Side::Ao));
+    // A record from before these fields existed reads as the design's rules.
+    const MatchState old = matchStateFromJson(QJsonObject{});
+    QCOMPARE(old.rules, Rules::Design);
+    QCOMPARE(old.side(Side::Aka).review.cards, 1);
+    QCOMPARE(old.side(Side::Aka).medical.downCount, -1);
+    QCOMPARE(old.restSecondsLeft, -1);
 }
 
 void ScoreRulesTest::matchAction_roundTripsThroughJson()
