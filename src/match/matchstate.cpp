@@ -29,15 +29,13 @@ QJsonObject sideJson(const SideState &s)
             {QStringLiteral("wkfPenalty"), wkfPenaltySymbol(s.wkfPenalty)},
             {QStringLiteral("shikkaku"), s.shikkaku},
             {QStringLiteral("kiken"), s.kiken},
-            {QStringLiteral("review"),
-             QJsonObject{{QStringLiteral("cards"), s.review.cards},
-                         {QStringLiteral("inReview"), s.review.inReview},
-                         {QStringLiteral("last"), s.review.last}}},
-            {QStringLiteral("medical"),
-             QJsonObject{{QStringLiteral("running"), s.medical.running},
-                         {QStringLiteral("shown"), s.medical.shown},
-                         {QStringLiteral("secondsLeft"), s.medical.secondsLeft},
-                         {QStringLiteral("downCount"), s.medical.downCount}}}};
+            {QStringLiteral("review"), QJsonObject{{QStringLiteral("cards"), s.review.cards},
+                                                   {QStringLiteral("inReview"), s.review.inReview},
+                                                   {QStringLiteral("last"), s.review.last}}},
+            {QStringLiteral("medical"), QJsonObject{{QStringLiteral("running"), s.medical.running},
+                                                    {QStringLiteral("shown"), s.medical.shown},
+                                                    {QStringLiteral("secondsLeft"), s.medical.secondsLeft},
+                                                    {QStringLiteral("downCount"), s.medical.downCount}}}};
 }
 
 SideState sideFromJson(const QJsonObject &o)
@@ -72,6 +70,61 @@ SideState sideFromJson(const QJsonObject &o)
     s.medical.secondsLeft = medical.value(QStringLiteral("secondsLeft")).toInt(180);
     s.medical.downCount = medical.value(QStringLiteral("downCount")).toInt(-1);
     return s;
+}
+
+QJsonObject teamJson(const TeamState &t)
+{
+    QJsonArray bouts;
+    for (const TeamBout &b : t.bouts) {
+        bouts.append(QJsonObject{{QStringLiteral("aka"), b.akaName},
+                                 {QStringLiteral("ao"), b.aoName},
+                                 {QStringLiteral("result"), b.result},
+                                 {QStringLiteral("akaPoints"), b.akaPoints},
+                                 {QStringLiteral("aoPoints"), b.aoPoints},
+                                 {QStringLiteral("how"), b.how}});
+    }
+    return {{QStringLiteral("active"), t.active},
+            {QStringLiteral("akaTeam"), t.akaTeam},
+            {QStringLiteral("aoTeam"), t.aoTeam},
+            {QStringLiteral("akaClub"), t.akaClub},
+            {QStringLiteral("aoClub"), t.aoClub},
+            {QStringLiteral("roundRobin"), t.roundRobin},
+            {QStringLiteral("bouts"), bouts},
+            {QStringLiteral("boutCount"), t.boutCount},
+            {QStringLiteral("boutIndex"), t.boutIndex},
+            {QStringLiteral("akaVictories"), t.akaVictories},
+            {QStringLiteral("aoVictories"), t.aoVictories},
+            {QStringLiteral("akaPoints"), t.akaPoints},
+            {QStringLiteral("aoPoints"), t.aoPoints},
+            {QStringLiteral("stage"), t.stage},
+            {QStringLiteral("winner"), t.winner}};
+}
+
+TeamState teamFromJson(const QJsonObject &o)
+{
+    TeamState t;
+    t.active = o.value(QStringLiteral("active")).toBool();
+    t.akaTeam = o.value(QStringLiteral("akaTeam")).toString();
+    t.aoTeam = o.value(QStringLiteral("aoTeam")).toString();
+    t.akaClub = o.value(QStringLiteral("akaClub")).toString();
+    t.aoClub = o.value(QStringLiteral("aoClub")).toString();
+    t.roundRobin = o.value(QStringLiteral("roundRobin")).toBool();
+    for (const QJsonValue &v : o.value(QStringLiteral("bouts")).toArray()) {
+        const QJsonObject b = v.toObject();
+        t.bouts.append(
+            {b.value(QStringLiteral("aka")).toString(), b.value(QStringLiteral("ao")).toString(),
+             b.value(QStringLiteral("result")).toString(), b.value(QStringLiteral("akaPoints")).toInt(),
+             b.value(QStringLiteral("aoPoints")).toInt(), b.value(QStringLiteral("how")).toString()});
+    }
+    t.boutCount = o.value(QStringLiteral("boutCount")).toInt();
+    t.boutIndex = o.value(QStringLiteral("boutIndex")).toInt(-1);
+    t.akaVictories = o.value(QStringLiteral("akaVictories")).toInt();
+    t.aoVictories = o.value(QStringLiteral("aoVictories")).toInt();
+    t.akaPoints = o.value(QStringLiteral("akaPoints")).toInt();
+    t.aoPoints = o.value(QStringLiteral("aoPoints")).toInt();
+    t.stage = o.value(QStringLiteral("stage")).toString();
+    t.winner = o.value(QStringLiteral("winner")).toString();
+    return t;
 }
 
 } // namespace
@@ -136,7 +189,8 @@ QJsonObject toJson(const MatchState &state)
             {QStringLiteral("round"), state.round},
             {QStringLiteral("onDeck"),
              QJsonObject{{QStringLiteral("aka"), state.onDeckAka}, {QStringLiteral("ao"), state.onDeckAo}}},
-            {QStringLiteral("restSecondsLeft"), state.restSecondsLeft}};
+            {QStringLiteral("restSecondsLeft"), state.restSecondsLeft},
+            {QStringLiteral("team"), teamJson(state.team)}};
 }
 
 MatchState matchStateFromJson(const QJsonObject &json)
@@ -170,5 +224,6 @@ MatchState matchStateFromJson(const QJsonObject &json)
     s.onDeckAka = onDeck.value(QStringLiteral("aka")).toString();
     s.onDeckAo = onDeck.value(QStringLiteral("ao")).toString();
     s.restSecondsLeft = json.value(QStringLiteral("restSecondsLeft")).toInt(-1);
+    s.team = teamFromJson(json.value(QStringLiteral("team")).toObject());
     return s;
 }

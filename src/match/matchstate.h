@@ -3,6 +3,7 @@
 #include "match/side.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <array>
 #include <optional>
@@ -44,6 +45,40 @@ struct MedicalState {
     int secondsLeft = 180;
     int downCount = -1; // the ten-second count: -1 when none, else 0..10
     friend bool operator==(const MedicalState &, const MedicalState &) = default;
+};
+
+// One bout of a team match as the board lists it.
+struct TeamBout {
+    QString akaName, aoName; // the two fighters
+    // "aka", "ao" or "hikiwake" once fought, "" before.
+    QString result;
+    // The points the bout adds to each team (8:0 for Kiken, Hansoku and
+    // Shikkaku), and how it ended (as SideState::how).
+    int akaPoints = 0, aoPoints = 0;
+    QString how;
+    friend bool operator==(const TeamBout &, const TeamBout &) = default;
+};
+
+// A team match: two teams, bout after bout in their fighting order, the
+// team score, an early end and the extra bout. Inactive (and not shown)
+// unless the operator runs one.
+struct TeamState {
+    bool active = false;
+    QString akaTeam, aoTeam; // the teams' names
+    QString akaClub, aoClub; // club or country code (a flag where known)
+    bool roundRobin = false; // every bout is fought, whatever the score
+    // The bouts in order; boutIndex is the one on the mat (-1 before the
+    // first), bouts.size() - 1 includes an extra bout once one is added.
+    QList<TeamBout> bouts;
+    int boutCount = 0; // the bouts of the match, the extra bout not counted
+    int boutIndex = -1;
+    int akaVictories = 0, aoVictories = 0;
+    int akaPoints = 0, aoPoints = 0;
+    // "" while it goes on; "decided" once a team cannot be caught; "extra"
+    // during the extra bout; "over" when every bout is fought.
+    QString stage;
+    QString winner; // "aka", "ao", or "" (undecided, or level in round robin)
+    friend bool operator==(const TeamState &, const TeamState &) = default;
 };
 
 // One competitor as both windows show it.
@@ -132,6 +167,7 @@ struct MatchState {
     QString onDeckAka, onDeckAo;
     // Rest between bouts: the seconds left, -1 while there is none.
     int restSecondsLeft = -1;
+    TeamState team;
 
     SideState &side(Side s) { return sides[static_cast<size_t>(sideIndex(s))]; }
     const SideState &side(Side s) const { return sides[static_cast<size_t>(sideIndex(s))]; }

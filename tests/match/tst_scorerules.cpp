@@ -153,6 +153,18 @@ void ScoreRulesTest::matchState_roundTripsThroughJson()
     s.onDeckAka = QStringLiteral("Sato");
     s.onDeckAo = QStringLiteral("Weber");
     s.restSecondsLeft = 240;
+    s.team.active = true;
+    s.team.akaTeam = QStringLiteral("Japan");
+    s.team.aoClub = QStringLiteral("FRA");
+    s.team.bouts = {
+        {QStringLiteral("Sato"), QStringLiteral("Dupont"), QStringLiteral("aka"), 8, 0, QStringLiteral("KK")},
+        {QStringLiteral("Ito"), QStringLiteral("Martin"), {}, 0, 0, {}}};
+    s.team.boutCount = 5;
+    s.team.boutIndex = 1;
+    s.team.akaVictories = 1;
+    s.team.akaPoints = 8;
+    s.team.stage = QStringLiteral("decided");
+    s.team.winner = QStringLiteral("aka");
     const QByteArray bytes = QJsonDocument(toJson(s)).toJson(QJsonDocument::Compact);
     QCOMPARE(matchStateFromJson(QJsonDocument::fromJson(bytes).object()), s);
     QCOMPARE(s.senshu(), std::optional<Side>(Side::Ao));
@@ -162,6 +174,8 @@ void ScoreRulesTest::matchState_roundTripsThroughJson()
     QCOMPARE(old.side(Side::Aka).review.cards, 1);
     QCOMPARE(old.side(Side::Aka).medical.downCount, -1);
     QCOMPARE(old.restSecondsLeft, -1);
+    QVERIFY(!old.team.active);
+    QCOMPARE(old.team.boutIndex, -1);
 }
 
 void ScoreRulesTest::matchAction_roundTripsThroughJson()
