@@ -116,6 +116,7 @@ void MatchSession::changed()
 
 void MatchSession::flush(bool signalFollows)
 {
+    refreshTeam();
     if (anyShown_ && state_ == lastShown_ && !signalFollows)
         return;
     lastShown_ = state_;
@@ -197,6 +198,9 @@ void MatchSession::setMirrored(bool mirrored)
 
 void MatchSession::applyState(const MatchState &s, bool includingClock)
 {
+    // First, so that the team score counts the bout that comes back with it.
+    state_.team = s.team;
+    state_.drawAllowed = s.drawAllowed;
     for (Side side : bothSides) {
         SideState &now = state_.side(side);
         const SideState &then = s.side(side);
