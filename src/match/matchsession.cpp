@@ -200,7 +200,6 @@ void MatchSession::applyState(const MatchState &s, bool includingClock)
 {
     // First, so that the team score counts the bout that comes back with it.
     state_.team = s.team;
-    state_.drawAllowed = s.drawAllowed;
     for (Side side : bothSides) {
         SideState &now = state_.side(side);
         const SideState &then = s.side(side);
@@ -222,8 +221,23 @@ void MatchSession::applyState(const MatchState &s, bool includingClock)
         now.winner = then.winner;
         now.how = then.how;
         now.digitsShown = then.digitsShown;
+        now.wkfPenalty = then.wkfPenalty;
+        now.shikkaku = then.shikkaku;
+        now.kiken = then.kiken;
+        now.review = then.review;
+        now.medical = then.medical;
     }
     state_.fieldNumber = s.fieldNumber;
+    // The rule set and what its board shows beyond the design's (the team
+    // match came back first): the board they are shown on follows them.
+    state_.rules = s.rules;
+    state_.senshuBlocked = s.senshuBlocked;
+    state_.reviewSecondsLeft = s.reviewSecondsLeft;
+    state_.drawAllowed = s.drawAllowed;
+    state_.round = s.round;
+    state_.onDeckAka = s.onDeckAka;
+    state_.onDeckAo = s.onDeckAo;
+    state_.restSecondsLeft = s.restSecondsLeft;
     BoutCard card = bout_;
     card.number = s.bout;
     card.category = s.category;

@@ -184,7 +184,8 @@ public:
 
     // ---- undo, redo and restore
     // Puts the scores, penalties, Senshu, the blinking, the field number,
-    // the bout and the team match of `state` back without sounding a signal. The clock is left
+    // the bout, the rule set with what it shows, and a team match of
+    // `state` back without sounding a signal. The clock is left
     // alone unless `includingClock`: then it stops and shows the state's.
     void applyState(const MatchState &state, bool includingClock);
 
