@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A team match run from the control window: undo and redo put back the bout
+// and the team score together, the Team window opened and its match started
+// with the operator's keys, and the results export with a row per bout.
+
+#include "app/teamcontrols.h"
+#include "app/teamwindow.h"
+#include "journal/journalcontrols.h"
+#include "scenario.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+class tst_TeamMatch : public QObject {
+    Q_OBJECT
+private slots:
+    void undoRedo_putBackTheBoutAndTheTeamScore_data();
+    void undoRedo_putBackTheBoutAndTheTeamScore();
+    void teamWindow_openedAndStartedWithTheKeys();
+    void resultsExport_aRowPerBoutAndTheTeamResult();
+};
+
+namespace {
+
+// Fighters A1..An for Aka and B1..Bn for Ao.
+TeamSetup lineups(int bouts)
+{
+    TeamSetup s;
+    s.aka = {QStringLiteral("Red Dragons"), QStringLiteral("JPN"), {}, {QStringLiteral("AR")}};
+    s.ao = {QStringLiteral("Blue Tigers"), QStringLiteral("FRA"), {}, {QStringLiteral("BR")}};
+    for (int i = 1; i <= bouts; ++i) {
+        s.aka.order << QStringLiteral("A%1").arg(i);
+        s.ao.order << QStringLiteral("B%1").arg(i);
+    }
+    s.boutCount = bouts;
+    return s;
+}
+
+// The Scenario's steps, and:
+//   next       the menu's "Next bout"
+//   time0      the clock at 0:00
+//   hikiwake   the menu's "Hikiwake" for a level bout
+void play(Scenario &s, const QString &script)
+{
+    for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
+        if (step == u"next")
+            s.w.nextBoutAction->trigger();
+        else if (step == u"time0")
+            setClock(s.w, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
+        else if (step == u"hikiwake")
+            s.w.hikiwakeAction->trigger();
+        else
+            s.run(step);
+    }
+}
+
+} // namespace
+
+void tst_TeamMatch::undoRedo_putBackTheBoutAndTheTeamScore_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("boutAfter");
+
+    // A lead of 4 wins a bout.
+    QTest::newRow("the award that wins a bout") << "gap=4 aka+3"
+                                                << "aka+1" << 0;
+    QTest::newRow("Next bout") << "gap=4 aka+3 aka+1"
+                               << "next" << 1;
+    QTest::newRow("the award that decides the match early") << "gap=4 aka+3 aka+1 next aka+3"
+                                                            << "aka+1" << 1;
+    QTest::newRow("the Hikiwake of a level bout") << "aka+1 ao+1 time0"
+                                                  << "hikiwake" << 0;
+    QTest::newRow("Next bout after a Hikiwake") << "aka+1 ao+1 time0 hikiwake"
+                                                << "next" << 1;
+}
+
+void tst_TeamMatch::undoRedo_putBackTheBoutAndTheTeamScore()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, step);
+    QFETCH(int, boutAfter);
+    Scenario s{Scenario::WithJournal{}};
+    JournalControls *jc = s.fixture.journalControls;
+    QVERIFY(s.w.session().startTeamMatch(lineups(3)));
+    play(s, before);
+    const MatchState then = s.w.matchState();
+    play(s, step);
+    const MatchState now = s.w.matchState();
+    QCOMPARE(now.team.boutIndex, boutAfter);
+    QVERIFY(now.team != then.team);
+
+    jc->undo();
+    QCOMPARE(s.w.matchState(), then);
+    // The board shows the name with the club after it.
+    QVERIFY(s.w.kb().competitorName(Side::Aka)->text().startsWith(then.side(Side::Aka).name + u' '));
+    QCOMPARE(s.w.kb().scr->text(), QString::number(then.side(Side::Aka).score));
+    // A bout that had been won blinks again.
+    QCOMPARE(s.akaBlinks(), then.side(Side::Aka).winner);
+
+    jc->redo();
+    QCOMPARE(s.w.matchState(), now);
+    QVERIFY(s.w.kb().competitorName(Side::Aka)->text().startsWith(now.side(Side::Aka).name + u' '));
+}
+
+void tst_TeamMatch::teamWindow_openedAndStartedWithTheKeys()
+{
+    Scenario s{Scenario::WithJournal{}};
+    new TeamControls(s.w);
+    s.w.show();
+    s.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.w));
+    QTest::keyClick(s.w.windowHandle(), Qt::Key_T, Qt::ControlModifier);
+    auto *team = s.w.findChild<TeamWindow *>(QStringLiteral("teamWindow"));
+    QVERIFY(team);
+    QTRY_VERIFY(team->isVisible());
+    QVERIFY(team->windowTitle().contains(QStringLiteral("Team")));
+
+    // The operator's keys act in the control window, the Team window open
+    // beside it. Nothing typed: the key to start says what is missing and
+    // starts nothing.
+    s.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.w));
+    QTest::keyClick(s.w.windowHandle(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!s.w.matchState().team.active);
+    QVERIFY(team->problemsLabel->isVisible());
+
+    team->setSetup(lineups(3));
+    QTest::keyClick(s.w.windowHandle(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    const MatchState &m = s.w.matchState();
+    QVERIFY(m.team.active);
+    QCOMPARE(m.team.boutIndex, 0);
+    QCOMPARE(s.w.kb().competitorName(Side::Aka)->text(), QStringLiteral("A1  JPN"));
+    QCOMPARE(s.w.kb().competitorName(Side::Ao)->text(), QStringLiteral("B1  FRA"));
+    // The order is locked once the match runs.
+    QVERIFY(!team->akaTeam->isEnabled());
+    QCOMPARE(team->orderTable->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(!team->nextButton->isEnabled());
+
+    play(s, "gap=4 aka+3 aka+1");
+    QTRY_VERIFY(team->nextButton->isEnabled());
+    QVERIFY(team->scoreLabel->text().contains(QStringLiteral("1:0")));
+    QTest::mouseClick(team->nextButton, Qt::LeftButton);
+    QCOMPARE(s.w.kb().competitorName(Side::Aka)->text(), QStringLiteral("A2  JPN"));
+
+    QTest::mouseClick(team->endButton, Qt::LeftButton);
+    QVERIFY(!s.w.matchState().team.active);
+    QVERIFY(team->akaTeam->isEnabled());
+    QCOMPARE(team->akaTeam->text(), QStringLiteral("Red Dragons"));
+}
+
+void tst_TeamMatch::resultsExport_aRowPerBoutAndTheTeamResult()
+{
+    Scenario s{Scenario::WithJournal{}};
+    QVERIFY(s.w.session().startTeamMatch(lineups(3)));
+    // Aka wins bout 1 and 2: the match is decided, bout 3 is not fought.
+    play(s, "gap=4 aka+3 aka+1 next ao+1 aka+3 aka+3");
+    QCOMPARE(s.w.matchState().team.stage, QStringLiteral("decided"));
+    const QString csvPath = s.fixture.dir.filePath(QStringLiteral("results.csv"));
+    s.fixture.dialogs.nextSaveFile = csvPath;
+    s.fixture.journalControls->exportItem()->trigger();
+    QTRY_COMPARE(s.fixture.dialogs.messages.size(), 1);
+
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    const qsizetype header =
+        lines.indexOf(QByteArray("Team match,Field number,Start,End,Bout,Aka team,Ao team,Aka,Ao,"
+                                 "Winner,Aka points,Ao points,How,Aka victories,Ao victories\r"));
+    QVERIFY(header > 0);
+    QVERIFY(lines.size() >= header + 5);
+    auto row = [&](int i) { return lines.at(header + i).trimmed().split(',').mid(4); };
+    QCOMPARE(row(1), (QList<QByteArray>{"1", "Red Dragons", "Blue Tigers", "A1", "B1", "Aka", "4", "0", "gap",
+                                        "", ""}));
+    QCOMPARE(row(2), (QList<QByteArray>{"2", "Red Dragons", "Blue Tigers", "A2", "B2", "Aka", "6", "1", "gap",
+                                        "", ""}));
+    QCOMPARE(row(3),
+             (QList<QByteArray>{"3", "Red Dragons", "Blue Tigers", "A3", "B3", "", "0", "0", "", "", ""}));
+    QCOMPARE(row(4), (QList<QByteArray>{"Team", "Red Dragons", "Blue Tigers", "", "", "Aka", "10", "1",
+                                        "victories", "2", "0"}));
+
+    QFile json(s.fixture.dir.filePath(QStringLiteral("results.json")));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    const QJsonArray teams = QJsonDocument::fromJson(json.readAll()).object().value("teamMatches").toArray();
+    QCOMPARE(teams.size(), 1);
+    const QJsonObject match = teams.at(0).toObject();
+    QCOMPARE(match.value("winner").toString(), QStringLiteral("aka"));
+    QCOMPARE(match.value("bouts").toArray().size(), 3);
+}
+
+QTEST_MAIN(tst_TeamMatch)
+#include "tst_teammatch.moc"
