@@ -40,11 +40,6 @@ bool byForfeit(const MatchState &s, Side winner)
     return false;
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("TeamMatch", text);
-}
-
 } // namespace
 
 namespace teammatch {
@@ -70,28 +65,32 @@ QStringList problems(const TeamSetup &setup)
 {
     QStringList out;
     if (setup.boutCount < 1 || setup.boutCount > maxBouts) {
-        out << translated("A team match has 1 to %1 bouts.").arg(maxBouts);
+        out << QCoreApplication::translate("TeamMatch", "A team match has 1 to %1 bouts.").arg(maxBouts);
         return out;
     }
     auto textProblem = [](const QString &text) {
         return text.size() > statelimits::maxTextLength || statelimits::hasControlCharacter(text);
     };
     if (textProblem(setup.category) || textProblem(setup.number))
-        out << translated("The category or the match number is too long.");
+        out << QCoreApplication::translate("TeamMatch", "The category or the match number is too long.");
     for (Side side : bothSides) {
         const TeamLineup &team = setup.team(side);
         const QString word = sideWord(side);
         if (team.name.trimmed().isEmpty() && team.club.trimmed().isEmpty())
-            out << translated("The %1 team has no name.").arg(word);
+            out << QCoreApplication::translate("TeamMatch", "The %1 team has no name.").arg(word);
         if (textProblem(team.name) || textProblem(team.club))
-            out << translated("The %1 team's name or club is too long.").arg(word);
+            out << QCoreApplication::translate("TeamMatch", "The %1 team's name or club is too long.")
+                       .arg(word);
         if (team.order.size() != setup.boutCount)
-            out << translated("The %1 team's order has %2 fighters for %3 bouts.")
+            out << QCoreApplication::translate("TeamMatch",
+                                               "The %1 team's order has %2 fighters for %3 bouts.")
                        .arg(word)
                        .arg(team.order.size())
                        .arg(setup.boutCount);
         if (team.reserves.size() > maxReserves)
-            out << translated("The %1 team has more than %2 reserves.").arg(word).arg(maxReserves);
+            out << QCoreApplication::translate("TeamMatch", "The %1 team has more than %2 reserves.")
+                       .arg(word)
+                       .arg(maxReserves);
         QSet<QString> seen;
         for (qsizetype i = 0; i < team.order.size() + team.reserves.size(); ++i) {
             const bool inOrder = i < team.order.size();
@@ -99,13 +98,17 @@ QStringList problems(const TeamSetup &setup)
                 (inOrder ? team.order.at(i) : team.reserves.at(i - team.order.size())).trimmed();
             if (name.isEmpty()) {
                 if (inOrder)
-                    out << translated("The %1 team has no fighter for bout %2.").arg(word).arg(i + 1);
+                    out << QCoreApplication::translate("TeamMatch", "The %1 team has no fighter for bout %2.")
+                               .arg(word)
+                               .arg(i + 1);
                 continue;
             }
             if (textProblem(name))
-                out << translated("The %1 team has a name that is too long.").arg(word);
+                out << QCoreApplication::translate("TeamMatch", "The %1 team has a name that is too long.")
+                           .arg(word);
             else if (seen.contains(name.toCaseFolded()))
-                out << translated("The %1 team names %2 twice.").arg(word, name);
+                out << QCoreApplication::translate("TeamMatch", "The %1 team names %2 twice.")
+                           .arg(word, name);
             seen.insert(name.toCaseFolded());
         }
     }

@@ -6,6 +6,7 @@
 #include "app/teamcontrols.h"
 #include "app/teamwindow.h"
 #include "journal/journalcontrols.h"
+#include "journal/journalrecord.h"
 #include "scenario.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@ private slots:
     void undoRedo_putBackTheBoutAndTheTeamScore();
     void teamWindow_openedAndStartedWithTheKeys();
     void resultsExport_aRowPerBoutAndTheTeamResult();
+    void restore_bringsBackTheWholeTeamMatch();
 };
 
 namespace {
@@ -196,6 +198,53 @@ void tst_TeamMatch::resultsExport_aRowPerBoutAndTheTeamResult()
     const QJsonObject match = teams.at(0).toObject();
     QCOMPARE(match.value("winner").toString(), QStringLiteral("aka"));
     QCOMPARE(match.value("bouts").toArray().size(), 3);
+}
+
+void tst_TeamMatch::restore_bringsBackTheWholeTeamMatch()
+{
+    // A run killed right after "Next bout": nothing scored in the new bout,
+    // the clock at the match time, yet the team match is under way.
+    MatchState last;
+    {
+        Scenario played;
+        QVERIFY(played.w.session().startTeamMatch(lineups(3)));
+        play(played, "gap=4 aka+3 aka+1 next");
+        last = played.w.matchState();
+    }
+    QCOMPARE(last.team.boutIndex, 1);
+    QCOMPARE(last.side(Side::Aka).score, 0);
+    WindowFixture fixture;
+    QVERIFY(QDir().mkpath(fixture.journalFolder()));
+    QFile file(QDir(fixture.journalFolder()).filePath(QStringLiteral("2020-01-01.jsonl")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    qint64 seq = 0;
+    for (JournalRecord::Kind kind :
+         {JournalRecord::Kind::Start, JournalRecord::Kind::Match, JournalRecord::Kind::Action}) {
+        JournalRecord r;
+        r.kind = kind;
+        r.seq = ++seq;
+        r.wallMs = 1'577'872'800'000 + seq * 1000;
+        r.matchId = kind == JournalRecord::Kind::Start ? QString() : QStringLiteral("m");
+        r.run = kind == JournalRecord::Kind::Start ? QStringLiteral("earlier") : QString();
+        r.state = kind == JournalRecord::Kind::Start ? MatchState{} : last;
+        r.clock = r.state.clock.text();
+        r.action = {Action::NextBout};
+        file.write(toLine(r));
+    }
+    file.close();
+
+    Vurodo &w = fixture.createWithJournal();
+    QAction *restore = fixture.journalControls->restoreItem();
+    QTRY_VERIFY(restore->isEnabled());
+    restore->trigger();
+    QCOMPARE(w.matchState().team, last.team);
+    QCOMPARE(w.kb().competitorName(Side::Ao)->text(), QStringLiteral("B2  FRA"));
+    // The match goes on from there: bout 2 counts into the score restored.
+    w.kumscore->setText(QStringLiteral("4"));
+    w.Command6->click();
+    w.Command7->click();
+    QCOMPARE(w.matchState().team.akaVictories, 2);
+    QCOMPARE(w.matchState().team.stage, QStringLiteral("decided"));
 }
 
 QTEST_MAIN(tst_TeamMatch)
