@@ -309,10 +309,12 @@ void Journal::record(const MatchAction &action, const MatchState &before, const 
 {
     if (currentMatchId_.isEmpty())
         startMatch(before);
-    const bool backToEarlier =
-        action.action == Action::Undo && undone && undone->action == Action::ResetMatch;
-    if (action.action == Action::ResetMatch ||
-        (action.action == Action::Redo && undone && undone->action == Action::ResetMatch)) {
+    // Each bout put on the mat is a match of its own in the journal (a reset,
+    // a bout of the draw, each bout of a team match), so that the results
+    // keep one row per bout; undoing it goes back to the bout before.
+    const bool backToEarlier = action.action == Action::Undo && undone && startsBout(undone->action);
+    if (startsBout(action.action) ||
+        (action.action == Action::Redo && undone && startsBout(undone->action))) {
         earlierMatches_.append(currentMatchId_);
         startMatch(after);
     } else if (backToEarlier && !earlierMatches_.isEmpty()) {

@@ -134,7 +134,7 @@ QList<MatchResult> matchResults(const QList<JournalRecord> &records)
     QList<MatchResult> kept;
     for (MatchResult &m : results) {
         const bool played = std::any_of(m.records.cbegin(), m.records.cend(), [](const JournalRecord &r) {
-            return r.kind == JournalRecord::Kind::Action && r.action.action != Action::ResetMatch;
+            return r.kind == JournalRecord::Kind::Action && !startsBout(r.action.action);
         });
         if (!played)
             continue;

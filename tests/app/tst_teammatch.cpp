@@ -179,7 +179,10 @@ void tst_TeamMatch::resultsExport_aRowPerBoutAndTheTeamResult()
     const qsizetype header =
         lines.indexOf(QByteArray("Team match,Field number,Start,End,Bout,Aka team,Ao team,Aka,Ao,"
                                  "Winner,Aka points,Ao points,How,Aka victories,Ao victories\r"));
-    QVERIFY(header > 0);
+    // First the single matches: each bout a row of its own, with its scores.
+    QCOMPARE(header, 4);
+    QCOMPARE(lines.at(1).split(',').mid(4, 2), (QList<QByteArray>{"4", "0"}));
+    QCOMPARE(lines.at(2).split(',').mid(4, 2), (QList<QByteArray>{"6", "1"}));
     QVERIFY(lines.size() >= header + 5);
     auto row = [&](int i) { return lines.at(header + i).trimmed().split(',').mid(4); };
     QCOMPARE(row(1), (QList<QByteArray>{"1", "Red Dragons", "Blue Tigers", "A1", "B1", "Aka", "4", "0", "gap",
