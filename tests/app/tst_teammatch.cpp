@@ -5,12 +5,14 @@
 
 #include "app/teamcontrols.h"
 #include "app/teamwindow.h"
+#include "board/hallboard.h"
 #include "journal/journalcontrols.h"
 #include "journal/journalrecord.h"
 #include "scenario.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -154,6 +156,29 @@ void tst_TeamMatch::teamWindow_openedAndStartedWithTheKeys()
     QVERIFY(team->scoreLabel->text().contains(QStringLiteral("1:0")));
     QTest::mouseClick(team->nextButton, Qt::LeftButton);
     QCOMPARE(s.w.kb().competitorName(Side::Aka)->text(), QStringLiteral("A2  JPN"));
+
+    // The scoreboard opened now is the hall board with the team match.
+    s.w.command1->click();
+    HallBoard *board = s.w.hallBoardIfAny();
+    QVERIFY(board);
+    QCOMPARE(board->layoutName(), QStringLiteral("team"));
+    QStringList shown;
+    for (const HallBoard::Item &item : board->items())
+        shown << item.text;
+    for (const char *text : {"Red Dragons", "Blue Tigers", "Bout 2/3", "A2", "B2"})
+        QVERIFY2(shown.contains(QLatin1String(text)), text);
+
+    // A reserve comes in for a bout ahead; the fighter replaced becomes a
+    // reserve. The bout on the mat, once begun, takes no substitute.
+    team->orderTable->setCurrentCell(2, TeamWindow::AkaColumn);
+    QCOMPARE(team->substituteChoice->currentText(), QStringLiteral("AR"));
+    QTest::mouseClick(team->substituteButton, Qt::LeftButton);
+    QCOMPARE(s.w.matchState().team.bouts.at(2).akaName, QStringLiteral("AR"));
+    QCOMPARE(s.w.matchState().team.akaReserves, QStringList{QStringLiteral("A3")});
+    QCOMPARE(team->orderTable->item(2, TeamWindow::AkaColumn)->text(), QStringLiteral("AR"));
+    play(s, "ao+1");
+    team->orderTable->setCurrentCell(1, TeamWindow::AkaColumn);
+    QVERIFY(!team->substituteButton->isEnabled());
 
     QTest::mouseClick(team->endButton, Qt::LeftButton);
     QVERIFY(!s.w.matchState().team.active);
