@@ -1593,6 +1593,10 @@
         <source>Start the extra bout</source>
         <translation>Zusatzbegegnung beginnen</translation>
     </message>
+    <message>
+        <source>Close the team match</source>
+        <translation>Mannschaftskampf schließen</translation>
+    </message>
 </context>
 <context>
     <name>kubord</name>

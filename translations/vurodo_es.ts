@@ -1593,6 +1593,10 @@
         <source>Start the extra bout</source>
         <translation>Empezar el encuentro extra</translation>
     </message>
+    <message>
+        <source>Close the team match</source>
+        <translation>Cerrar el combate por equipos</translation>
+    </message>
 </context>
 <context>
     <name>kubord</name>

@@ -1593,6 +1593,10 @@
         <source>Start the extra bout</source>
         <translation>Commencer la rencontre supplémentaire</translation>
     </message>
+    <message>
+        <source>Close the team match</source>
+        <translation>Fermer le combat par équipes</translation>
+    </message>
 </context>
 <context>
     <name>kubord</name>

@@ -1591,6 +1591,10 @@
         <source>Start the extra bout</source>
         <translation>代表戦を開始</translation>
     </message>
+    <message>
+        <source>Close the team match</source>
+        <translation>団体戦を閉じる</translation>
+    </message>
 </context>
 <context>
     <name>kubord</name>

@@ -1593,6 +1593,10 @@
         <source>Start the extra bout</source>
         <translation>Extra partij beginnen</translation>
     </message>
+    <message>
+        <source>Close the team match</source>
+        <translation>Teamwedstrijd sluiten</translation>
+    </message>
 </context>
 <context>
     <name>kubord</name>

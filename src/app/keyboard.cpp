@@ -157,6 +157,8 @@ void Vurodo::buildShortcuts()
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     s.addAction(QStringLiteral("team.extraBout"), match, tr("Start the extra bout"),
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    s.addAction(QStringLiteral("team.end"), match, tr("Close the team match"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
 
     const QString window = tr("Window");
     s.add(QStringLiteral("help.shortcuts"), window, tr("Keyboard shortcuts"), Qt::Key_F1, [this] {

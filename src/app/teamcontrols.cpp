@@ -22,6 +22,7 @@ TeamControls::TeamControls(FeatureHost &host) : QObject(host.hostWindow()), host
     keys.registerAction(QStringLiteral("team.window"), windowItem_);
     keys.registerAction(QStringLiteral("team.start"), window_->startAction, false);
     keys.registerAction(QStringLiteral("team.extraBout"), window_->extraAction, false);
+    keys.registerAction(QStringLiteral("team.end"), window_->endAction, false);
     connect(windowItem_, &QAction::triggered, this, &TeamControls::showWindow);
 }
 

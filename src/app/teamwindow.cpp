@@ -186,12 +186,15 @@ TeamWindow::TeamWindow(MatchSession &session, QWidget *parent) : QWidget(parent,
     startAction->setObjectName(QStringLiteral("teamStartAction"));
     extraAction = new QAction(tr("Start the extra bout"), this);
     extraAction->setObjectName(QStringLiteral("teamExtraBoutAction"));
+    endAction = new QAction(tr("Close the team match"), this);
+    endAction->setObjectName(QStringLiteral("teamEndAction"));
     connect(startAction, &QAction::triggered, this, &TeamWindow::start);
     connect(extraAction, &QAction::triggered, this, &TeamWindow::startExtraBout);
     connect(startButton, &QPushButton::clicked, this, &TeamWindow::start);
     connect(extraButton, &QPushButton::clicked, this, &TeamWindow::startExtraBout);
     connect(nextButton, &QPushButton::clicked, this, [this] { session_.nextTeamBout(); });
-    connect(endButton, &QPushButton::clicked, this, [this] { session_.endTeamMatch(); });
+    connect(endButton, &QPushButton::clicked, endAction, &QAction::trigger);
+    connect(endAction, &QAction::triggered, this, [this] { session_.endTeamMatch(); });
     connect(substituteButton, &QPushButton::clicked, this, &TeamWindow::substituteSelected);
     connect(takeFromDraw, &QPushButton::clicked, this, [this] {
         const int i = drawChoice->currentIndex();
@@ -238,6 +241,14 @@ void TeamWindow::showEvent(QShowEvent *event)
     filling_ = false;
     refreshDraw();
     refresh();
+}
+
+void TeamWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Its keys act on what the window shows; hidden, it shows nothing.
+    for (QAction *a : {startAction, extraAction, endAction})
+        a->setEnabled(false);
 }
 
 TeamSetup TeamWindow::setup() const
@@ -466,6 +477,8 @@ void TeamWindow::refreshButtons()
     startAction->setEnabled(!t.active && isVisible());
     nextButton->setEnabled(teammatch::canMoveOn(t));
     endButton->setEnabled(t.active);
+    // Its key acts only while the window shows which match it closes.
+    endAction->setEnabled(t.active && isVisible());
 
     const bool due = teammatch::extraBoutDue(t);
     extraBox->setVisible(due);

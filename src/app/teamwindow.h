@@ -51,12 +51,13 @@ public:
     QLabel *scoreLabel, *problemsLabel, *drawHint;
     QGroupBox *extraBox;
     // Run by the buttons and by the operator's keys.
-    QAction *startAction, *extraAction;
+    QAction *startAction, *extraAction, *endAction;
 
     enum Column { AkaColumn, AoColumn, ResultColumn };
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void refresh();

@@ -180,7 +180,12 @@ void tst_TeamMatch::teamWindow_openedAndStartedWithTheKeys()
     team->orderTable->setCurrentCell(1, TeamWindow::AkaColumn);
     QVERIFY(!team->substituteButton->isEnabled());
 
-    QTest::mouseClick(team->endButton, Qt::LeftButton);
+    // Closing the match takes the Team window open: hidden, its key does nothing.
+    team->hide();
+    QTest::keyClick(s.w.windowHandle(), Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(s.w.matchState().team.active);
+    team->show();
+    QTest::keyClick(s.w.windowHandle(), Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(!s.w.matchState().team.active);
     QVERIFY(team->akaTeam->isEnabled());
     QCOMPARE(team->akaTeam->text(), QStringLiteral("Red Dragons"));
