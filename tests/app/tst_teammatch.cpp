@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +31,7 @@ private slots:
     void undoRedo_putBackTheBoutAndTheTeamScore_data();
     void undoRedo_putBackTheBoutAndTheTeamScore();
     void teamWindow_openedAndStartedWithTheKeys();
+    void extraBout_chosenInTheTeamWindowAndStartedWithItsKey();
     void resultsExport_aRowPerBoutAndTheTeamResult();
     void restore_bringsBackTheWholeTeamMatch();
 };
@@ -189,6 +191,40 @@ void tst_TeamMatch::teamWindow_openedAndStartedWithTheKeys()
     QVERIFY(!s.w.matchState().team.active);
     QVERIFY(team->akaTeam->isEnabled());
     QCOMPARE(team->akaTeam->text(), QStringLiteral("Red Dragons"));
+}
+
+void tst_TeamMatch::extraBout_chosenInTheTeamWindowAndStartedWithItsKey()
+{
+    Scenario s{Scenario::WithJournal{}};
+    new TeamControls(s.w);
+    auto *team = s.w.findChild<TeamWindow *>(QStringLiteral("teamWindow"));
+    QVERIFY(team);
+    team->show();
+    s.w.show();
+    s.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.w));
+    QVERIFY(s.w.session().startTeamMatch(lineups(1)));
+    // A level bout of the team ends in Hikiwake, never in Hantei.
+    play(s, "aka+1 ao+1 time0");
+    QVERIFY(!s.w.hanteiAkaAction->isEnabled());
+    QVERIFY(!team->extraBox->isVisible());
+    play(s, "hikiwake");
+    QVERIFY(team->extraBox->isVisible());
+    QCOMPARE(team->akaExtraChoice->count(), 2); // the fighter of the order, the reserve
+    team->akaExtraChoice->setCurrentIndex(team->akaExtraChoice->findText(QStringLiteral("AR")));
+    QTest::keyClick(s.w.windowHandle(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(s.w.matchState().team.boutIndex, 1);
+    QCOMPARE(s.w.kb().competitorName(Side::Aka)->text(), QStringLiteral("AR  JPN"));
+    QCOMPARE(s.w.kb().competitorName(Side::Ao)->text(), QStringLiteral("B1  FRA"));
+
+    // The extra bout, level at time-up, is decided by Hantei alone.
+    play(s, "time0");
+    QVERIFY(!s.w.hikiwakeAction->isEnabled());
+    QVERIFY(s.w.hanteiAoAction->isEnabled());
+    s.w.hanteiAoAction->trigger();
+    QCOMPARE(s.w.matchState().team.winner, QStringLiteral("ao"));
+    QCOMPARE(s.w.matchState().team.stage, QStringLiteral("over"));
+    QVERIFY(team->scoreLabel->text().contains(QStringLiteral("Match over: Blue Tigers wins.")));
 }
 
 void tst_TeamMatch::resultsExport_aRowPerBoutAndTheTeamResult()
