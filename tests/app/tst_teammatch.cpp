@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -32,6 +33,7 @@ private slots:
     void undoRedo_putBackTheBoutAndTheTeamScore();
     void teamWindow_openedAndStartedWithTheKeys();
     void extraBout_chosenInTheTeamWindowAndStartedWithItsKey();
+    void teamWindow_takesAMatchFromTheDraw();
     void resultsExport_aRowPerBoutAndTheTeamResult();
     void restore_bringsBackTheWholeTeamMatch();
 };
@@ -225,6 +227,31 @@ void tst_TeamMatch::extraBout_chosenInTheTeamWindowAndStartedWithItsKey()
     QCOMPARE(s.w.matchState().team.winner, QStringLiteral("ao"));
     QCOMPARE(s.w.matchState().team.stage, QStringLiteral("over"));
     QVERIFY(team->scoreLabel->text().contains(QStringLiteral("Match over: Blue Tigers wins.")));
+}
+
+void tst_TeamMatch::teamWindow_takesAMatchFromTheDraw()
+{
+    Scenario s;
+    new TeamControls(s.w);
+    auto *team = s.w.findChild<TeamWindow *>(QStringLiteral("teamWindow"));
+    QVERIFY(team);
+    const DrawFile file = draw::parse("bout,category,aka name,aka club,ao name,ao club,team\n"
+                                      "1,Senior,Solo,NED,Single,BEL,\n"
+                                      "2,Senior,Sato,JPN,Dupont,FRA,Final\n"
+                                      "3,Senior,Ito,JPN,Martin,FRA,Final\n");
+    QVERIFY(file.ok());
+    s.w.session().setDraw(file.rows);
+    team->show();
+    QVERIFY(team->drawChoice->isVisible());
+    QCOMPARE(team->drawChoice->count(), 1);
+    QTest::mouseClick(team->takeFromDraw, Qt::LeftButton);
+    QCOMPARE(team->akaTeam->text(), QStringLiteral("JPN"));
+    QCOMPARE(team->aoClub->text(), QStringLiteral("FRA"));
+    QCOMPARE(team->boutCount->value(), 2);
+    QCOMPARE(team->orderTable->item(1, TeamWindow::AoColumn)->text(), QStringLiteral("Martin"));
+    team->start();
+    QCOMPARE(s.w.matchState().team.bouts.at(1).akaName, QStringLiteral("Ito"));
+    QCOMPARE(s.w.matchState().side(Side::Ao).name, QStringLiteral("Dupont"));
 }
 
 void tst_TeamMatch::resultsExport_aRowPerBoutAndTheTeamResult()
