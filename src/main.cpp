@@ -3,6 +3,7 @@
 #include "app/language.h"
 #include "app/preferences.h"
 #include "app/startup.h"
+#include "app/teamcontrols.h"
 #include "app/vurodo.h"
 #include "journal/journal.h"
 #include "journal/journalcontrols.h"
@@ -68,6 +69,8 @@ int main(int argc, char *argv[])
     new JournalControls(*window, journal);
     new LiveView(*window, &preferences, window);
     new HallMat(*window, &preferences);
+    // Team matches: the Team window and its keys.
+    new TeamControls(*window);
     // Settings that cannot be saved, and what the last close did not write.
     new FileNotices(*window, &preferences);
     window->show();

@@ -191,6 +191,10 @@
         <source>%1 is not a plain file</source>
         <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>%1 columns, seven at most (a name with a comma needs double quotes)</source>
+        <translation>%1 Spalten, höchstens sieben (ein Name mit Komma braucht doppelte Anführungszeichen)</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -205,6 +209,69 @@
     <message>
         <source>Settings not saved: %1</source>
         <translation>Einstellungen nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HallBoard</name>
+    <message>
+        <source>Tavor Vurodo Scoreboard</source>
+        <translation>Tavor Vurodo Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>8-point lead</source>
+        <translation>8 Punkte Vorsprung</translation>
+    </message>
+    <message>
+        <source>On points</source>
+        <translation>Nach Punkten</translation>
+    </message>
+    <message>
+        <source>More Ippon</source>
+        <translation>Mehr Ippon</translation>
+    </message>
+    <message>
+        <source>More Waza-ari</source>
+        <translation>Mehr Waza-ari</translation>
+    </message>
+    <message>
+        <source>Video review %1</source>
+        <translation>Videobeweis %1</translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation>Pause %1</translation>
+    </message>
+    <message>
+        <source>Next: %1 – %2</source>
+        <translation>Als Nächstes: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Medical %1</source>
+        <translation>Medizinisch %1</translation>
+    </message>
+    <message>
+        <source>Count %1</source>
+        <translation>Zählen %1</translation>
+    </message>
+    <message>
+        <source>Bout %1/%2</source>
+        <translation>Begegnung %1/%2</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Zusatzbegegnung</translation>
+    </message>
+    <message>
+        <source>Match decided</source>
+        <translation>Kampf entschieden</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 Pkt.</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Zusatz</translation>
     </message>
 </context>
 <context>
@@ -521,6 +588,22 @@
         <source>Next bout</source>
         <translation>Nächste Begegnung</translation>
     </message>
+    <message>
+        <source>Team match started</source>
+        <translation>Mannschaftskampf begonnen</translation>
+    </message>
+    <message>
+        <source>%1 substitute in bout %2</source>
+        <translation>%1 Ersatz in Begegnung %2</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Zusatzbegegnung</translation>
+    </message>
+    <message>
+        <source>Team match closed</source>
+        <translation>Mannschaftskampf geschlossen</translation>
+    </message>
 </context>
 <context>
     <name>MatchLogWindow</name>
@@ -753,6 +836,263 @@
     <message>
         <source>the decision %1 is unknown</source>
         <translation>die Entscheidung %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the team match</source>
+        <translation>der Mannschaftskampf</translation>
+    </message>
+    <message>
+        <source>%1 has bouts or members beyond its limits</source>
+        <translation>%1 hat Begegnungen oder Mitglieder jenseits der Grenzen</translation>
+    </message>
+    <message>
+        <source>%1 has an unknown stage or winner</source>
+        <translation>%1 hat einen unbekannten Stand oder Sieger</translation>
+    </message>
+    <message>
+        <source>%1 has a bout result beyond its limits</source>
+        <translation>%1 hat ein Begegnungsergebnis jenseits der Grenzen</translation>
+    </message>
+    <message>
+        <source>a name in the team match</source>
+        <translation>ein Name im Mannschaftskampf</translation>
+    </message>
+</context>
+<context>
+    <name>TeamControls</name>
+    <message>
+        <source>Team match...</source>
+        <translation>Mannschaftskampf...</translation>
+    </message>
+    <message>
+        <source>Two teams bout after bout: the fighting orders and the team score</source>
+        <translation>Zwei Mannschaften Begegnung um Begegnung: die Kampfreihenfolgen und der Mannschaftsstand</translation>
+    </message>
+</context>
+<context>
+    <name>TeamMatch</name>
+    <message>
+        <source>A team match has 1 to %1 bouts.</source>
+        <translation>Ein Mannschaftskampf hat 1 bis %1 Begegnungen.</translation>
+    </message>
+    <message>
+        <source>The category or the match number is too long.</source>
+        <translation>Die Kategorie oder die Kampfnummer ist zu lang.</translation>
+    </message>
+    <message>
+        <source>The %1 team has no name.</source>
+        <translation>Die %1-Mannschaft hat keinen Namen.</translation>
+    </message>
+    <message>
+        <source>The %1 team&apos;s name or club is too long.</source>
+        <translation>Name oder Verein der %1-Mannschaft ist zu lang.</translation>
+    </message>
+    <message>
+        <source>The %1 team&apos;s order has %2 fighters for %3 bouts.</source>
+        <translation>Die Reihenfolge der %1-Mannschaft hat %2 Kämpfer für %3 Begegnungen.</translation>
+    </message>
+    <message>
+        <source>The %1 team has more than %2 reserves.</source>
+        <translation>Die %1-Mannschaft hat mehr als %2 Reserven.</translation>
+    </message>
+    <message>
+        <source>The %1 team has no fighter for bout %2.</source>
+        <translation>Die %1-Mannschaft hat keinen Kämpfer für Begegnung %2.</translation>
+    </message>
+    <message>
+        <source>The %1 team has a name that is too long.</source>
+        <translation>Die %1-Mannschaft hat einen zu langen Namen.</translation>
+    </message>
+    <message>
+        <source>The %1 team names %2 twice.</source>
+        <translation>Die %1-Mannschaft nennt %2 zweimal.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamWindow</name>
+    <message>
+        <source>Team match</source>
+        <translation>Mannschaftskampf</translation>
+    </message>
+    <message>
+        <source>Team match from the draw</source>
+        <translation>Mannschaftskampf aus der Auslosung</translation>
+    </message>
+    <message>
+        <source>Take from the draw</source>
+        <translation>Aus der Auslosung übernehmen</translation>
+    </message>
+    <message>
+        <source>A draw with a team column, imported in the Bout window, offers its team matches here.</source>
+        <translation>Eine Auslosung mit Mannschaftsspalte, im Fenster Begegnung importiert, bietet hier ihre Mannschaftskämpfe an.</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Kampf</translation>
+    </message>
+    <message>
+        <source>Kind of team</source>
+        <translation>Art der Mannschaft</translation>
+    </message>
+    <message>
+        <source>Men: 5 bouts</source>
+        <translation>Herren: 5 Begegnungen</translation>
+    </message>
+    <message>
+        <source>Women: 3 bouts</source>
+        <translation>Damen: 3 Begegnungen</translation>
+    </message>
+    <message>
+        <source>Mixed: 4 bouts</source>
+        <translation>Gemischt: 4 Begegnungen</translation>
+    </message>
+    <message>
+        <source>Mixed: 6 bouts</source>
+        <translation>Gemischt: 6 Begegnungen</translation>
+    </message>
+    <message>
+        <source>Number of bouts</source>
+        <translation>Anzahl der Begegnungen</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Round robin: every bout is fought</source>
+        <translation>Jeder gegen jeden: jede Begegnung wird gekämpft</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Bouts</source>
+        <translation>Begegnungen</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Mannschaften</translation>
+    </message>
+    <message>
+        <source>Aka team name</source>
+        <translation>Name der Aka-Mannschaft</translation>
+    </message>
+    <message>
+        <source>Aka team club or country</source>
+        <translation>Verein oder Land der Aka-Mannschaft</translation>
+    </message>
+    <message>
+        <source>Ao team name</source>
+        <translation>Name der Ao-Mannschaft</translation>
+    </message>
+    <message>
+        <source>Ao team club or country</source>
+        <translation>Verein oder Land der Ao-Mannschaft</translation>
+    </message>
+    <message>
+        <source>club, or country code (JPN, FRA, ...)</source>
+        <translation>Verein oder Ländercode (JPN, FRA, ...)</translation>
+    </message>
+    <message>
+        <source>Fighting order</source>
+        <translation>Kampfreihenfolge</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Substitute</source>
+        <translation>Ersatz</translation>
+    </message>
+    <message>
+        <source>Substitute in the selected bout</source>
+        <translation>Ersatz in der gewählten Begegnung</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Zusatzbegegnung</translation>
+    </message>
+    <message>
+        <source>Aka fighter of the extra bout</source>
+        <translation>Aka-Kämpfer der Zusatzbegegnung</translation>
+    </message>
+    <message>
+        <source>Ao fighter of the extra bout</source>
+        <translation>Ao-Kämpfer der Zusatzbegegnung</translation>
+    </message>
+    <message>
+        <source>Start the extra bout</source>
+        <translation>Zusatzbegegnung beginnen</translation>
+    </message>
+    <message>
+        <source>Start the team match</source>
+        <translation>Mannschaftskampf beginnen</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Nächste Begegnung</translation>
+    </message>
+    <message>
+        <source>Close the team match</source>
+        <translation>Mannschaftskampf schließen</translation>
+    </message>
+    <message>
+        <source>Back to single bouts; the team match stays in the journal</source>
+        <translation>Zurück zu einzelnen Begegnungen; der Mannschaftskampf bleibt im Protokoll</translation>
+    </message>
+    <message>
+        <source>(the match time as set)</source>
+        <translation>(die eingestellte Kampfzeit)</translation>
+    </message>
+    <message>
+        <source>Bout %1</source>
+        <translation>Begegnung %1</translation>
+    </message>
+    <message>
+        <source>Reserve %1</source>
+        <translation>Reserve %1</translation>
+    </message>
+    <message>
+        <source>on the mat</source>
+        <translation>auf der Matte</translation>
+    </message>
+    <message>
+        <source>victories %1:%2, points %3:%4</source>
+        <translation>Siege %1:%2, Punkte %3:%4</translation>
+    </message>
+    <message>
+        <source>Extra bout; %1</source>
+        <translation>Zusatzbegegnung; %1</translation>
+    </message>
+    <message>
+        <source>Bout %1/%2; %3</source>
+        <translation>Begegnung %1/%2; %3</translation>
+    </message>
+    <message>
+        <source>Match decided: %1 wins; the bouts left are not fought.</source>
+        <translation>Kampf entschieden: %1 gewinnt; die übrigen Begegnungen entfallen.</translation>
+    </message>
+    <message>
+        <source>Match over: %1 wins.</source>
+        <translation>Kampf vorbei: %1 gewinnt.</translation>
+    </message>
+    <message>
+        <source>Match over: level.</source>
+        <translation>Kampf vorbei: unentschieden.</translation>
+    </message>
+    <message>
+        <source>Level on victories and points: each team chooses a fighter for the extra bout.</source>
+        <translation>Gleich bei Siegen und Punkten: jede Mannschaft wählt einen Kämpfer für die Zusatzbegegnung.</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3, %4 bouts</source>
+        <translation>%1: %2 - %3, %4 Begegnungen</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1580,22 @@
     <message>
         <source>Time is up with level scores and no Senshu: Match menu, Decision (%1, %2, %3).</source>
         <translation>Zeit abgelaufen bei Gleichstand und ohne Senshu: Menü Kampf, Entscheidung (%1, %2, %3).</translation>
+    </message>
+    <message>
+        <source>Team match window</source>
+        <translation>Fenster Mannschaftskampf</translation>
+    </message>
+    <message>
+        <source>Start the team match</source>
+        <translation>Mannschaftskampf beginnen</translation>
+    </message>
+    <message>
+        <source>Start the extra bout</source>
+        <translation>Zusatzbegegnung beginnen</translation>
+    </message>
+    <message>
+        <source>Close the team match</source>
+        <translation>Mannschaftskampf schließen</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,10 @@
         <source>%1 is not a plain file</source>
         <translation>%1 no es un archivo normal</translation>
     </message>
+    <message>
+        <source>%1 columns, seven at most (a name with a comma needs double quotes)</source>
+        <translation>%1 columnas, siete como máximo (un nombre con coma necesita comillas dobles)</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -205,6 +209,69 @@
     <message>
         <source>Settings not saved: %1</source>
         <translation>Ajustes no guardados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HallBoard</name>
+    <message>
+        <source>Tavor Vurodo Scoreboard</source>
+        <translation>Marcador Tavor Vurodo</translation>
+    </message>
+    <message>
+        <source>8-point lead</source>
+        <translation>8 puntos de ventaja</translation>
+    </message>
+    <message>
+        <source>On points</source>
+        <translation>Por puntos</translation>
+    </message>
+    <message>
+        <source>More Ippon</source>
+        <translation>Más Ippon</translation>
+    </message>
+    <message>
+        <source>More Waza-ari</source>
+        <translation>Más Waza-ari</translation>
+    </message>
+    <message>
+        <source>Video review %1</source>
+        <translation>Videorrevisión %1</translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation>Descanso %1</translation>
+    </message>
+    <message>
+        <source>Next: %1 – %2</source>
+        <translation>Siguiente: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Medical %1</source>
+        <translation>Médico %1</translation>
+    </message>
+    <message>
+        <source>Count %1</source>
+        <translation>Cuenta %1</translation>
+    </message>
+    <message>
+        <source>Bout %1/%2</source>
+        <translation>Encuentro %1/%2</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Encuentro extra</translation>
+    </message>
+    <message>
+        <source>Match decided</source>
+        <translation>Combate decidido</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 ptos</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
     </message>
 </context>
 <context>
@@ -521,6 +588,22 @@
         <source>Next bout</source>
         <translation>Siguiente encuentro</translation>
     </message>
+    <message>
+        <source>Team match started</source>
+        <translation>Combate por equipos iniciado</translation>
+    </message>
+    <message>
+        <source>%1 substitute in bout %2</source>
+        <translation>%1 sustituto en el encuentro %2</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Encuentro extra</translation>
+    </message>
+    <message>
+        <source>Team match closed</source>
+        <translation>Combate por equipos cerrado</translation>
+    </message>
 </context>
 <context>
     <name>MatchLogWindow</name>
@@ -753,6 +836,263 @@
     <message>
         <source>the decision %1 is unknown</source>
         <translation>la decisión %1 es desconocida</translation>
+    </message>
+    <message>
+        <source>the team match</source>
+        <translation>el combate por equipos</translation>
+    </message>
+    <message>
+        <source>%1 has bouts or members beyond its limits</source>
+        <translation>%1 tiene encuentros o miembros fuera de los límites</translation>
+    </message>
+    <message>
+        <source>%1 has an unknown stage or winner</source>
+        <translation>%1 tiene una fase o un ganador desconocidos</translation>
+    </message>
+    <message>
+        <source>%1 has a bout result beyond its limits</source>
+        <translation>%1 tiene un resultado de encuentro fuera de los límites</translation>
+    </message>
+    <message>
+        <source>a name in the team match</source>
+        <translation>un nombre del combate por equipos</translation>
+    </message>
+</context>
+<context>
+    <name>TeamControls</name>
+    <message>
+        <source>Team match...</source>
+        <translation>Combate por equipos...</translation>
+    </message>
+    <message>
+        <source>Two teams bout after bout: the fighting orders and the team score</source>
+        <translation>Dos equipos encuentro tras encuentro: los órdenes de combate y el marcador por equipos</translation>
+    </message>
+</context>
+<context>
+    <name>TeamMatch</name>
+    <message>
+        <source>A team match has 1 to %1 bouts.</source>
+        <translation>Un combate por equipos tiene de 1 a %1 encuentros.</translation>
+    </message>
+    <message>
+        <source>The category or the match number is too long.</source>
+        <translation>La categoría o el número de combate es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>The %1 team has no name.</source>
+        <translation>El equipo %1 no tiene nombre.</translation>
+    </message>
+    <message>
+        <source>The %1 team&apos;s name or club is too long.</source>
+        <translation>El nombre o el club del equipo %1 es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>The %1 team&apos;s order has %2 fighters for %3 bouts.</source>
+        <translation>El orden del equipo %1 tiene %2 competidores para %3 encuentros.</translation>
+    </message>
+    <message>
+        <source>The %1 team has more than %2 reserves.</source>
+        <translation>El equipo %1 tiene más de %2 reservas.</translation>
+    </message>
+    <message>
+        <source>The %1 team has no fighter for bout %2.</source>
+        <translation>El equipo %1 no tiene competidor para el encuentro %2.</translation>
+    </message>
+    <message>
+        <source>The %1 team has a name that is too long.</source>
+        <translation>El equipo %1 tiene un nombre demasiado largo.</translation>
+    </message>
+    <message>
+        <source>The %1 team names %2 twice.</source>
+        <translation>El equipo %1 nombra a %2 dos veces.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamWindow</name>
+    <message>
+        <source>Team match</source>
+        <translation>Combate por equipos</translation>
+    </message>
+    <message>
+        <source>Team match from the draw</source>
+        <translation>Combate por equipos del sorteo</translation>
+    </message>
+    <message>
+        <source>Take from the draw</source>
+        <translation>Tomar del sorteo</translation>
+    </message>
+    <message>
+        <source>A draw with a team column, imported in the Bout window, offers its team matches here.</source>
+        <translation>Un sorteo con columna de equipo, importado en la ventana Encuentro, ofrece aquí sus combates por equipos.</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Combate</translation>
+    </message>
+    <message>
+        <source>Kind of team</source>
+        <translation>Tipo de equipo</translation>
+    </message>
+    <message>
+        <source>Men: 5 bouts</source>
+        <translation>Masculino: 5 encuentros</translation>
+    </message>
+    <message>
+        <source>Women: 3 bouts</source>
+        <translation>Femenino: 3 encuentros</translation>
+    </message>
+    <message>
+        <source>Mixed: 4 bouts</source>
+        <translation>Mixto: 4 encuentros</translation>
+    </message>
+    <message>
+        <source>Mixed: 6 bouts</source>
+        <translation>Mixto: 6 encuentros</translation>
+    </message>
+    <message>
+        <source>Number of bouts</source>
+        <translation>Número de encuentros</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Round robin: every bout is fought</source>
+        <translation>Liga: se disputan todos los encuentros</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Bouts</source>
+        <translation>Encuentros</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Equipos</translation>
+    </message>
+    <message>
+        <source>Aka team name</source>
+        <translation>Nombre del equipo Aka</translation>
+    </message>
+    <message>
+        <source>Aka team club or country</source>
+        <translation>Club o país del equipo Aka</translation>
+    </message>
+    <message>
+        <source>Ao team name</source>
+        <translation>Nombre del equipo Ao</translation>
+    </message>
+    <message>
+        <source>Ao team club or country</source>
+        <translation>Club o país del equipo Ao</translation>
+    </message>
+    <message>
+        <source>club, or country code (JPN, FRA, ...)</source>
+        <translation>club, o código de país (JPN, FRA, ...)</translation>
+    </message>
+    <message>
+        <source>Fighting order</source>
+        <translation>Orden de combate</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Substitute</source>
+        <translation>Sustituto</translation>
+    </message>
+    <message>
+        <source>Substitute in the selected bout</source>
+        <translation>Sustituir en el encuentro elegido</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserva</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Encuentro extra</translation>
+    </message>
+    <message>
+        <source>Aka fighter of the extra bout</source>
+        <translation>Competidor Aka del encuentro extra</translation>
+    </message>
+    <message>
+        <source>Ao fighter of the extra bout</source>
+        <translation>Competidor Ao del encuentro extra</translation>
+    </message>
+    <message>
+        <source>Start the extra bout</source>
+        <translation>Empezar el encuentro extra</translation>
+    </message>
+    <message>
+        <source>Start the team match</source>
+        <translation>Empezar el combate por equipos</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Siguiente encuentro</translation>
+    </message>
+    <message>
+        <source>Close the team match</source>
+        <translation>Cerrar el combate por equipos</translation>
+    </message>
+    <message>
+        <source>Back to single bouts; the team match stays in the journal</source>
+        <translation>Volver a encuentros individuales; el combate por equipos queda en el registro</translation>
+    </message>
+    <message>
+        <source>(the match time as set)</source>
+        <translation>(el tiempo de combate fijado)</translation>
+    </message>
+    <message>
+        <source>Bout %1</source>
+        <translation>Encuentro %1</translation>
+    </message>
+    <message>
+        <source>Reserve %1</source>
+        <translation>Reserva %1</translation>
+    </message>
+    <message>
+        <source>on the mat</source>
+        <translation>en el tatami</translation>
+    </message>
+    <message>
+        <source>victories %1:%2, points %3:%4</source>
+        <translation>victorias %1:%2, puntos %3:%4</translation>
+    </message>
+    <message>
+        <source>Extra bout; %1</source>
+        <translation>Encuentro extra; %1</translation>
+    </message>
+    <message>
+        <source>Bout %1/%2; %3</source>
+        <translation>Encuentro %1/%2; %3</translation>
+    </message>
+    <message>
+        <source>Match decided: %1 wins; the bouts left are not fought.</source>
+        <translation>Combate decidido: gana %1; los encuentros restantes no se disputan.</translation>
+    </message>
+    <message>
+        <source>Match over: %1 wins.</source>
+        <translation>Combate terminado: gana %1.</translation>
+    </message>
+    <message>
+        <source>Match over: level.</source>
+        <translation>Combate terminado: empate.</translation>
+    </message>
+    <message>
+        <source>Level on victories and points: each team chooses a fighter for the extra bout.</source>
+        <translation>Empate en victorias y puntos: cada equipo elige un competidor para el encuentro extra.</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3, %4 bouts</source>
+        <translation>%1: %2 - %3, %4 encuentros</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1580,22 @@
     <message>
         <source>Time is up with level scores and no Senshu: Match menu, Decision (%1, %2, %3).</source>
         <translation>Tiempo cumplido con empate y sin Senshu: menú Combate, Decisión (%1, %2, %3).</translation>
+    </message>
+    <message>
+        <source>Team match window</source>
+        <translation>Ventana del combate por equipos</translation>
+    </message>
+    <message>
+        <source>Start the team match</source>
+        <translation>Empezar el combate por equipos</translation>
+    </message>
+    <message>
+        <source>Start the extra bout</source>
+        <translation>Empezar el encuentro extra</translation>
+    </message>
+    <message>
+        <source>Close the team match</source>
+        <translation>Cerrar el combate por equipos</translation>
     </message>
 </context>
 <context>

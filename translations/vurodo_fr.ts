@@ -191,6 +191,10 @@
         <source>%1 is not a plain file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>%1 columns, seven at most (a name with a comma needs double quotes)</source>
+        <translation>%1 colonnes, sept au plus (un nom avec une virgule doit être entre guillemets doubles)</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -205,6 +209,69 @@
     <message>
         <source>Settings not saved: %1</source>
         <translation>Réglages non enregistrés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>HallBoard</name>
+    <message>
+        <source>Tavor Vurodo Scoreboard</source>
+        <translation>Tableau Tavor Vurodo</translation>
+    </message>
+    <message>
+        <source>8-point lead</source>
+        <translation>8 points d’écart</translation>
+    </message>
+    <message>
+        <source>On points</source>
+        <translation>Aux points</translation>
+    </message>
+    <message>
+        <source>More Ippon</source>
+        <translation>Plus d’Ippon</translation>
+    </message>
+    <message>
+        <source>More Waza-ari</source>
+        <translation>Plus de Waza-ari</translation>
+    </message>
+    <message>
+        <source>Video review %1</source>
+        <translation>Vidéo %1</translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation>Repos %1</translation>
+    </message>
+    <message>
+        <source>Next: %1 – %2</source>
+        <translation>Ensuite : %1 – %2</translation>
+    </message>
+    <message>
+        <source>Medical %1</source>
+        <translation>Médical %1</translation>
+    </message>
+    <message>
+        <source>Count %1</source>
+        <translation>Compte %1</translation>
+    </message>
+    <message>
+        <source>Bout %1/%2</source>
+        <translation>Rencontre %1/%2</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Rencontre supplémentaire</translation>
+    </message>
+    <message>
+        <source>Match decided</source>
+        <translation>Combat décidé</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 pts</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Suppl.</translation>
     </message>
 </context>
 <context>
@@ -521,6 +588,22 @@
         <source>Next bout</source>
         <translation>Rencontre suivante</translation>
     </message>
+    <message>
+        <source>Team match started</source>
+        <translation>Combat par équipes commencé</translation>
+    </message>
+    <message>
+        <source>%1 substitute in bout %2</source>
+        <translation>%1 remplaçant dans la rencontre %2</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Rencontre supplémentaire</translation>
+    </message>
+    <message>
+        <source>Team match closed</source>
+        <translation>Combat par équipes fermé</translation>
+    </message>
 </context>
 <context>
     <name>MatchLogWindow</name>
@@ -753,6 +836,263 @@
     <message>
         <source>the decision %1 is unknown</source>
         <translation>la décision %1 est inconnue</translation>
+    </message>
+    <message>
+        <source>the team match</source>
+        <translation>le combat par équipes</translation>
+    </message>
+    <message>
+        <source>%1 has bouts or members beyond its limits</source>
+        <translation>%1 a des rencontres ou des membres hors limites</translation>
+    </message>
+    <message>
+        <source>%1 has an unknown stage or winner</source>
+        <translation>%1 a une étape ou un vainqueur inconnu</translation>
+    </message>
+    <message>
+        <source>%1 has a bout result beyond its limits</source>
+        <translation>%1 a un résultat de rencontre hors limites</translation>
+    </message>
+    <message>
+        <source>a name in the team match</source>
+        <translation>un nom du combat par équipes</translation>
+    </message>
+</context>
+<context>
+    <name>TeamControls</name>
+    <message>
+        <source>Team match...</source>
+        <translation>Combat par équipes...</translation>
+    </message>
+    <message>
+        <source>Two teams bout after bout: the fighting orders and the team score</source>
+        <translation>Deux équipes rencontre après rencontre : les ordres de passage et le score par équipes</translation>
+    </message>
+</context>
+<context>
+    <name>TeamMatch</name>
+    <message>
+        <source>A team match has 1 to %1 bouts.</source>
+        <translation>Un combat par équipes a de 1 à %1 rencontres.</translation>
+    </message>
+    <message>
+        <source>The category or the match number is too long.</source>
+        <translation>La catégorie ou le numéro du combat est trop long.</translation>
+    </message>
+    <message>
+        <source>The %1 team has no name.</source>
+        <translation>L’équipe %1 n’a pas de nom.</translation>
+    </message>
+    <message>
+        <source>The %1 team&apos;s name or club is too long.</source>
+        <translation>Le nom ou le club de l’équipe %1 est trop long.</translation>
+    </message>
+    <message>
+        <source>The %1 team&apos;s order has %2 fighters for %3 bouts.</source>
+        <translation>L’ordre de l’équipe %1 a %2 combattants pour %3 rencontres.</translation>
+    </message>
+    <message>
+        <source>The %1 team has more than %2 reserves.</source>
+        <translation>L’équipe %1 a plus de %2 réserves.</translation>
+    </message>
+    <message>
+        <source>The %1 team has no fighter for bout %2.</source>
+        <translation>L’équipe %1 n’a pas de combattant pour la rencontre %2.</translation>
+    </message>
+    <message>
+        <source>The %1 team has a name that is too long.</source>
+        <translation>L’équipe %1 a un nom trop long.</translation>
+    </message>
+    <message>
+        <source>The %1 team names %2 twice.</source>
+        <translation>L’équipe %1 nomme %2 deux fois.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamWindow</name>
+    <message>
+        <source>Team match</source>
+        <translation>Combat par équipes</translation>
+    </message>
+    <message>
+        <source>Team match from the draw</source>
+        <translation>Combat par équipes du tirage</translation>
+    </message>
+    <message>
+        <source>Take from the draw</source>
+        <translation>Prendre du tirage</translation>
+    </message>
+    <message>
+        <source>A draw with a team column, imported in the Bout window, offers its team matches here.</source>
+        <translation>Un tirage avec une colonne d’équipe, importé dans la fenêtre Rencontre, propose ici ses combats par équipes.</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Combat</translation>
+    </message>
+    <message>
+        <source>Kind of team</source>
+        <translation>Type d’équipe</translation>
+    </message>
+    <message>
+        <source>Men: 5 bouts</source>
+        <translation>Hommes : 5 rencontres</translation>
+    </message>
+    <message>
+        <source>Women: 3 bouts</source>
+        <translation>Femmes : 3 rencontres</translation>
+    </message>
+    <message>
+        <source>Mixed: 4 bouts</source>
+        <translation>Mixte : 4 rencontres</translation>
+    </message>
+    <message>
+        <source>Mixed: 6 bouts</source>
+        <translation>Mixte : 6 rencontres</translation>
+    </message>
+    <message>
+        <source>Number of bouts</source>
+        <translation>Nombre de rencontres</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Round robin: every bout is fought</source>
+        <translation>Poule : chaque rencontre est disputée</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Bouts</source>
+        <translation>Rencontres</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Équipes</translation>
+    </message>
+    <message>
+        <source>Aka team name</source>
+        <translation>Nom de l’équipe Aka</translation>
+    </message>
+    <message>
+        <source>Aka team club or country</source>
+        <translation>Club ou pays de l’équipe Aka</translation>
+    </message>
+    <message>
+        <source>Ao team name</source>
+        <translation>Nom de l’équipe Ao</translation>
+    </message>
+    <message>
+        <source>Ao team club or country</source>
+        <translation>Club ou pays de l’équipe Ao</translation>
+    </message>
+    <message>
+        <source>club, or country code (JPN, FRA, ...)</source>
+        <translation>club, ou code de pays (JPN, FRA, ...)</translation>
+    </message>
+    <message>
+        <source>Fighting order</source>
+        <translation>Ordre de passage</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Substitute</source>
+        <translation>Remplaçant</translation>
+    </message>
+    <message>
+        <source>Substitute in the selected bout</source>
+        <translation>Remplacer dans la rencontre choisie</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Réserve</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Rencontre supplémentaire</translation>
+    </message>
+    <message>
+        <source>Aka fighter of the extra bout</source>
+        <translation>Combattant Aka de la rencontre supplémentaire</translation>
+    </message>
+    <message>
+        <source>Ao fighter of the extra bout</source>
+        <translation>Combattant Ao de la rencontre supplémentaire</translation>
+    </message>
+    <message>
+        <source>Start the extra bout</source>
+        <translation>Commencer la rencontre supplémentaire</translation>
+    </message>
+    <message>
+        <source>Start the team match</source>
+        <translation>Commencer le combat par équipes</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Rencontre suivante</translation>
+    </message>
+    <message>
+        <source>Close the team match</source>
+        <translation>Fermer le combat par équipes</translation>
+    </message>
+    <message>
+        <source>Back to single bouts; the team match stays in the journal</source>
+        <translation>Retour aux rencontres individuelles ; le combat par équipes reste dans le journal</translation>
+    </message>
+    <message>
+        <source>(the match time as set)</source>
+        <translation>(le temps de combat réglé)</translation>
+    </message>
+    <message>
+        <source>Bout %1</source>
+        <translation>Rencontre %1</translation>
+    </message>
+    <message>
+        <source>Reserve %1</source>
+        <translation>Réserve %1</translation>
+    </message>
+    <message>
+        <source>on the mat</source>
+        <translation>sur le tatami</translation>
+    </message>
+    <message>
+        <source>victories %1:%2, points %3:%4</source>
+        <translation>victoires %1:%2, points %3:%4</translation>
+    </message>
+    <message>
+        <source>Extra bout; %1</source>
+        <translation>Rencontre supplémentaire ; %1</translation>
+    </message>
+    <message>
+        <source>Bout %1/%2; %3</source>
+        <translation>Rencontre %1/%2 ; %3</translation>
+    </message>
+    <message>
+        <source>Match decided: %1 wins; the bouts left are not fought.</source>
+        <translation>Combat décidé : %1 gagne ; les rencontres restantes ne sont pas disputées.</translation>
+    </message>
+    <message>
+        <source>Match over: %1 wins.</source>
+        <translation>Combat terminé : %1 gagne.</translation>
+    </message>
+    <message>
+        <source>Match over: level.</source>
+        <translation>Combat terminé : égalité.</translation>
+    </message>
+    <message>
+        <source>Level on victories and points: each team chooses a fighter for the extra bout.</source>
+        <translation>Égalité en victoires et en points : chaque équipe choisit un combattant pour la rencontre supplémentaire.</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3, %4 bouts</source>
+        <translation>%1 : %2 - %3, %4 rencontres</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1580,22 @@
     <message>
         <source>Time is up with level scores and no Senshu: Match menu, Decision (%1, %2, %3).</source>
         <translation>Temps écoulé à égalité et sans Senshu : menu Combat, Décision (%1, %2, %3).</translation>
+    </message>
+    <message>
+        <source>Team match window</source>
+        <translation>Fenêtre du combat par équipes</translation>
+    </message>
+    <message>
+        <source>Start the team match</source>
+        <translation>Commencer le combat par équipes</translation>
+    </message>
+    <message>
+        <source>Start the extra bout</source>
+        <translation>Commencer la rencontre supplémentaire</translation>
+    </message>
+    <message>
+        <source>Close the team match</source>
+        <translation>Fermer le combat par équipes</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,10 @@
         <source>%1 is not a plain file</source>
         <translation>%1 は通常のファイルではありません</translation>
     </message>
+    <message>
+        <source>%1 columns, seven at most (a name with a comma needs double quotes)</source>
+        <translation>%1 列、最大 7 列です（コンマを含む名前は二重引用符で囲んでください）</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -205,6 +209,69 @@
     <message>
         <source>Settings not saved: %1</source>
         <translation>設定は保存されていません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HallBoard</name>
+    <message>
+        <source>Tavor Vurodo Scoreboard</source>
+        <translation>Tavor Vurodo スコアボード</translation>
+    </message>
+    <message>
+        <source>8-point lead</source>
+        <translation>8 点差</translation>
+    </message>
+    <message>
+        <source>On points</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>More Ippon</source>
+        <translation>Ippon 数</translation>
+    </message>
+    <message>
+        <source>More Waza-ari</source>
+        <translation>Waza-ari 数</translation>
+    </message>
+    <message>
+        <source>Video review %1</source>
+        <translation>ビデオ判定 %1</translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation>休憩 %1</translation>
+    </message>
+    <message>
+        <source>Next: %1 – %2</source>
+        <translation>次: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Medical %1</source>
+        <translation>医療 %1</translation>
+    </message>
+    <message>
+        <source>Count %1</source>
+        <translation>カウント %1</translation>
+    </message>
+    <message>
+        <source>Bout %1/%2</source>
+        <translation>第 %1/%2 試合</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>代表戦</translation>
+    </message>
+    <message>
+        <source>Match decided</source>
+        <translation>勝敗決定</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 点</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>代表</translation>
     </message>
 </context>
 <context>
@@ -519,6 +586,22 @@
         <source>Next bout</source>
         <translation>次の対戦</translation>
     </message>
+    <message>
+        <source>Team match started</source>
+        <translation>団体戦開始</translation>
+    </message>
+    <message>
+        <source>%1 substitute in bout %2</source>
+        <translation>%1 第 %2 試合に交代選手</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>代表戦</translation>
+    </message>
+    <message>
+        <source>Team match closed</source>
+        <translation>団体戦終了</translation>
+    </message>
 </context>
 <context>
     <name>MatchLogWindow</name>
@@ -751,6 +834,263 @@
     <message>
         <source>the decision %1 is unknown</source>
         <translation>判定 %1 は不明です</translation>
+    </message>
+    <message>
+        <source>the team match</source>
+        <translation>団体戦</translation>
+    </message>
+    <message>
+        <source>%1 has bouts or members beyond its limits</source>
+        <translation>%1 の試合数またはメンバー数が上限を超えています</translation>
+    </message>
+    <message>
+        <source>%1 has an unknown stage or winner</source>
+        <translation>%1 の段階または勝者が不明です</translation>
+    </message>
+    <message>
+        <source>%1 has a bout result beyond its limits</source>
+        <translation>%1 の試合結果が範囲外です</translation>
+    </message>
+    <message>
+        <source>a name in the team match</source>
+        <translation>団体戦の名前</translation>
+    </message>
+</context>
+<context>
+    <name>TeamControls</name>
+    <message>
+        <source>Team match...</source>
+        <translation>団体戦...</translation>
+    </message>
+    <message>
+        <source>Two teams bout after bout: the fighting orders and the team score</source>
+        <translation>2 チームの対戦を順に: 選手の順番と団体の成績</translation>
+    </message>
+</context>
+<context>
+    <name>TeamMatch</name>
+    <message>
+        <source>A team match has 1 to %1 bouts.</source>
+        <translation>団体戦の試合数は 1～%1 です。</translation>
+    </message>
+    <message>
+        <source>The category or the match number is too long.</source>
+        <translation>カテゴリーまたは試合番号が長すぎます。</translation>
+    </message>
+    <message>
+        <source>The %1 team has no name.</source>
+        <translation>%1 チームに名前がありません。</translation>
+    </message>
+    <message>
+        <source>The %1 team&apos;s name or club is too long.</source>
+        <translation>%1 チームの名前またはクラブが長すぎます。</translation>
+    </message>
+    <message>
+        <source>The %1 team&apos;s order has %2 fighters for %3 bouts.</source>
+        <translation>%1 チームの順番は %3 試合に対して %2 人です。</translation>
+    </message>
+    <message>
+        <source>The %1 team has more than %2 reserves.</source>
+        <translation>%1 チームの控えが %2 人を超えています。</translation>
+    </message>
+    <message>
+        <source>The %1 team has no fighter for bout %2.</source>
+        <translation>%1 チームの第 %2 試合の選手がいません。</translation>
+    </message>
+    <message>
+        <source>The %1 team has a name that is too long.</source>
+        <translation>%1 チームに長すぎる名前があります。</translation>
+    </message>
+    <message>
+        <source>The %1 team names %2 twice.</source>
+        <translation>%1 チームに %2 が 2 回あります。</translation>
+    </message>
+</context>
+<context>
+    <name>TeamWindow</name>
+    <message>
+        <source>Team match</source>
+        <translation>団体戦</translation>
+    </message>
+    <message>
+        <source>Team match from the draw</source>
+        <translation>組み合わせからの団体戦</translation>
+    </message>
+    <message>
+        <source>Take from the draw</source>
+        <translation>組み合わせから取り込む</translation>
+    </message>
+    <message>
+        <source>A draw with a team column, imported in the Bout window, offers its team matches here.</source>
+        <translation>対戦ウィンドウで読み込んだチーム列付きの組み合わせの団体戦がここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>試合</translation>
+    </message>
+    <message>
+        <source>Kind of team</source>
+        <translation>チームの種類</translation>
+    </message>
+    <message>
+        <source>Men: 5 bouts</source>
+        <translation>男子: 5 試合</translation>
+    </message>
+    <message>
+        <source>Women: 3 bouts</source>
+        <translation>女子: 3 試合</translation>
+    </message>
+    <message>
+        <source>Mixed: 4 bouts</source>
+        <translation>混合: 4 試合</translation>
+    </message>
+    <message>
+        <source>Mixed: 6 bouts</source>
+        <translation>混合: 6 試合</translation>
+    </message>
+    <message>
+        <source>Number of bouts</source>
+        <translation>試合数</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリー</translation>
+    </message>
+    <message>
+        <source>Round robin: every bout is fought</source>
+        <translation>リーグ戦: 全試合を行う</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Bouts</source>
+        <translation>試合数</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>Aka team name</source>
+        <translation>Aka チーム名</translation>
+    </message>
+    <message>
+        <source>Aka team club or country</source>
+        <translation>Aka チームのクラブまたは国</translation>
+    </message>
+    <message>
+        <source>Ao team name</source>
+        <translation>Ao チーム名</translation>
+    </message>
+    <message>
+        <source>Ao team club or country</source>
+        <translation>Ao チームのクラブまたは国</translation>
+    </message>
+    <message>
+        <source>club, or country code (JPN, FRA, ...)</source>
+        <translation>クラブ、または国コード (JPN, FRA, ...)</translation>
+    </message>
+    <message>
+        <source>Fighting order</source>
+        <translation>選手の順番</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Substitute</source>
+        <translation>交代選手</translation>
+    </message>
+    <message>
+        <source>Substitute in the selected bout</source>
+        <translation>選択した試合で交代</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>控え</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>代表戦</translation>
+    </message>
+    <message>
+        <source>Aka fighter of the extra bout</source>
+        <translation>代表戦の Aka 選手</translation>
+    </message>
+    <message>
+        <source>Ao fighter of the extra bout</source>
+        <translation>代表戦の Ao 選手</translation>
+    </message>
+    <message>
+        <source>Start the extra bout</source>
+        <translation>代表戦を開始</translation>
+    </message>
+    <message>
+        <source>Start the team match</source>
+        <translation>団体戦を開始</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>次の対戦</translation>
+    </message>
+    <message>
+        <source>Close the team match</source>
+        <translation>団体戦を閉じる</translation>
+    </message>
+    <message>
+        <source>Back to single bouts; the team match stays in the journal</source>
+        <translation>個人の対戦に戻ります。団体戦は記録に残ります</translation>
+    </message>
+    <message>
+        <source>(the match time as set)</source>
+        <translation>(設定済みの試合時間)</translation>
+    </message>
+    <message>
+        <source>Bout %1</source>
+        <translation>第 %1 試合</translation>
+    </message>
+    <message>
+        <source>Reserve %1</source>
+        <translation>控え %1</translation>
+    </message>
+    <message>
+        <source>on the mat</source>
+        <translation>試合中</translation>
+    </message>
+    <message>
+        <source>victories %1:%2, points %3:%4</source>
+        <translation>勝数 %1:%2、得点 %3:%4</translation>
+    </message>
+    <message>
+        <source>Extra bout; %1</source>
+        <translation>代表戦; %1</translation>
+    </message>
+    <message>
+        <source>Bout %1/%2; %3</source>
+        <translation>第 %1/%2 試合; %3</translation>
+    </message>
+    <message>
+        <source>Match decided: %1 wins; the bouts left are not fought.</source>
+        <translation>勝敗決定: %1 の勝ち。残りの試合は行いません。</translation>
+    </message>
+    <message>
+        <source>Match over: %1 wins.</source>
+        <translation>試合終了: %1 の勝ち。</translation>
+    </message>
+    <message>
+        <source>Match over: level.</source>
+        <translation>試合終了: 引き分け。</translation>
+    </message>
+    <message>
+        <source>Level on victories and points: each team chooses a fighter for the extra bout.</source>
+        <translation>勝数・得点とも同じ: 各チームが代表戦の選手を選びます。</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3, %4 bouts</source>
+        <translation>%1: %2 - %3、%4 試合</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1578,22 @@
     <message>
         <source>Time is up with level scores and no Senshu: Match menu, Decision (%1, %2, %3).</source>
         <translation>同点で Senshu なしのまま時間切れ: 試合メニューの判定 (%1, %2, %3)。</translation>
+    </message>
+    <message>
+        <source>Team match window</source>
+        <translation>団体戦ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Start the team match</source>
+        <translation>団体戦を開始</translation>
+    </message>
+    <message>
+        <source>Start the extra bout</source>
+        <translation>代表戦を開始</translation>
+    </message>
+    <message>
+        <source>Close the team match</source>
+        <translation>団体戦を閉じる</translation>
     </message>
 </context>
 <context>

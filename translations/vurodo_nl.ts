@@ -191,6 +191,10 @@
         <source>%1 is not a plain file</source>
         <translation>%1 is geen gewoon bestand</translation>
     </message>
+    <message>
+        <source>%1 columns, seven at most (a name with a comma needs double quotes)</source>
+        <translation>%1 kolommen, hoogstens zeven (een naam met een komma moet tussen dubbele aanhalingstekens)</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -205,6 +209,69 @@
     <message>
         <source>Settings not saved: %1</source>
         <translation>Instellingen niet opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HallBoard</name>
+    <message>
+        <source>Tavor Vurodo Scoreboard</source>
+        <translation>Tavor Vurodo scorebord</translation>
+    </message>
+    <message>
+        <source>8-point lead</source>
+        <translation>8 punten voorsprong</translation>
+    </message>
+    <message>
+        <source>On points</source>
+        <translation>Op punten</translation>
+    </message>
+    <message>
+        <source>More Ippon</source>
+        <translation>Meer Ippon</translation>
+    </message>
+    <message>
+        <source>More Waza-ari</source>
+        <translation>Meer Waza-ari</translation>
+    </message>
+    <message>
+        <source>Video review %1</source>
+        <translation>Videoreview %1</translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation>Rust %1</translation>
+    </message>
+    <message>
+        <source>Next: %1 – %2</source>
+        <translation>Volgende: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Medical %1</source>
+        <translation>Medisch %1</translation>
+    </message>
+    <message>
+        <source>Count %1</source>
+        <translation>Telling %1</translation>
+    </message>
+    <message>
+        <source>Bout %1/%2</source>
+        <translation>Partij %1/%2</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Extra partij</translation>
+    </message>
+    <message>
+        <source>Match decided</source>
+        <translation>Wedstrijd beslist</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 ptn</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
     </message>
 </context>
 <context>
@@ -521,6 +588,22 @@
         <source>Next bout</source>
         <translation>Volgende partij</translation>
     </message>
+    <message>
+        <source>Team match started</source>
+        <translation>Teamwedstrijd begonnen</translation>
+    </message>
+    <message>
+        <source>%1 substitute in bout %2</source>
+        <translation>%1 wissel in partij %2</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Extra partij</translation>
+    </message>
+    <message>
+        <source>Team match closed</source>
+        <translation>Teamwedstrijd gesloten</translation>
+    </message>
 </context>
 <context>
     <name>MatchLogWindow</name>
@@ -753,6 +836,263 @@
     <message>
         <source>the decision %1 is unknown</source>
         <translation>de beslissing %1 is onbekend</translation>
+    </message>
+    <message>
+        <source>the team match</source>
+        <translation>de teamwedstrijd</translation>
+    </message>
+    <message>
+        <source>%1 has bouts or members beyond its limits</source>
+        <translation>%1 heeft partijen of leden buiten de grenzen</translation>
+    </message>
+    <message>
+        <source>%1 has an unknown stage or winner</source>
+        <translation>%1 heeft een onbekende stand of winnaar</translation>
+    </message>
+    <message>
+        <source>%1 has a bout result beyond its limits</source>
+        <translation>%1 heeft een partijuitslag buiten de grenzen</translation>
+    </message>
+    <message>
+        <source>a name in the team match</source>
+        <translation>een naam in de teamwedstrijd</translation>
+    </message>
+</context>
+<context>
+    <name>TeamControls</name>
+    <message>
+        <source>Team match...</source>
+        <translation>Teamwedstrijd...</translation>
+    </message>
+    <message>
+        <source>Two teams bout after bout: the fighting orders and the team score</source>
+        <translation>Twee teams partij na partij: de volgordes en de teamstand</translation>
+    </message>
+</context>
+<context>
+    <name>TeamMatch</name>
+    <message>
+        <source>A team match has 1 to %1 bouts.</source>
+        <translation>Een teamwedstrijd heeft 1 tot %1 partijen.</translation>
+    </message>
+    <message>
+        <source>The category or the match number is too long.</source>
+        <translation>De categorie of het wedstrijdnummer is te lang.</translation>
+    </message>
+    <message>
+        <source>The %1 team has no name.</source>
+        <translation>Het %1-team heeft geen naam.</translation>
+    </message>
+    <message>
+        <source>The %1 team&apos;s name or club is too long.</source>
+        <translation>De naam of club van het %1-team is te lang.</translation>
+    </message>
+    <message>
+        <source>The %1 team&apos;s order has %2 fighters for %3 bouts.</source>
+        <translation>De volgorde van het %1-team heeft %2 vechters voor %3 partijen.</translation>
+    </message>
+    <message>
+        <source>The %1 team has more than %2 reserves.</source>
+        <translation>Het %1-team heeft meer dan %2 reserves.</translation>
+    </message>
+    <message>
+        <source>The %1 team has no fighter for bout %2.</source>
+        <translation>Het %1-team heeft geen vechter voor partij %2.</translation>
+    </message>
+    <message>
+        <source>The %1 team has a name that is too long.</source>
+        <translation>Het %1-team heeft een naam die te lang is.</translation>
+    </message>
+    <message>
+        <source>The %1 team names %2 twice.</source>
+        <translation>Het %1-team noemt %2 twee keer.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamWindow</name>
+    <message>
+        <source>Team match</source>
+        <translation>Teamwedstrijd</translation>
+    </message>
+    <message>
+        <source>Team match from the draw</source>
+        <translation>Teamwedstrijd uit de loting</translation>
+    </message>
+    <message>
+        <source>Take from the draw</source>
+        <translation>Uit de loting nemen</translation>
+    </message>
+    <message>
+        <source>A draw with a team column, imported in the Bout window, offers its team matches here.</source>
+        <translation>Een loting met een teamkolom, ingelezen in het venster Partij, biedt hier haar teamwedstrijden aan.</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Wedstrijd</translation>
+    </message>
+    <message>
+        <source>Kind of team</source>
+        <translation>Soort team</translation>
+    </message>
+    <message>
+        <source>Men: 5 bouts</source>
+        <translation>Heren: 5 partijen</translation>
+    </message>
+    <message>
+        <source>Women: 3 bouts</source>
+        <translation>Dames: 3 partijen</translation>
+    </message>
+    <message>
+        <source>Mixed: 4 bouts</source>
+        <translation>Gemengd: 4 partijen</translation>
+    </message>
+    <message>
+        <source>Mixed: 6 bouts</source>
+        <translation>Gemengd: 6 partijen</translation>
+    </message>
+    <message>
+        <source>Number of bouts</source>
+        <translation>Aantal partijen</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Round robin: every bout is fought</source>
+        <translation>Poule: elke partij wordt gevochten</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Bouts</source>
+        <translation>Partijen</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Aka team name</source>
+        <translation>Naam van het Aka-team</translation>
+    </message>
+    <message>
+        <source>Aka team club or country</source>
+        <translation>Club of land van het Aka-team</translation>
+    </message>
+    <message>
+        <source>Ao team name</source>
+        <translation>Naam van het Ao-team</translation>
+    </message>
+    <message>
+        <source>Ao team club or country</source>
+        <translation>Club of land van het Ao-team</translation>
+    </message>
+    <message>
+        <source>club, or country code (JPN, FRA, ...)</source>
+        <translation>club, of landcode (JPN, FRA, ...)</translation>
+    </message>
+    <message>
+        <source>Fighting order</source>
+        <translation>Volgorde</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Uitslag</translation>
+    </message>
+    <message>
+        <source>Substitute</source>
+        <translation>Wissel</translation>
+    </message>
+    <message>
+        <source>Substitute in the selected bout</source>
+        <translation>Wissel in de gekozen partij</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Extra partij</translation>
+    </message>
+    <message>
+        <source>Aka fighter of the extra bout</source>
+        <translation>Aka-vechter van de extra partij</translation>
+    </message>
+    <message>
+        <source>Ao fighter of the extra bout</source>
+        <translation>Ao-vechter van de extra partij</translation>
+    </message>
+    <message>
+        <source>Start the extra bout</source>
+        <translation>Extra partij beginnen</translation>
+    </message>
+    <message>
+        <source>Start the team match</source>
+        <translation>Teamwedstrijd beginnen</translation>
+    </message>
+    <message>
+        <source>Next bout</source>
+        <translation>Volgende partij</translation>
+    </message>
+    <message>
+        <source>Close the team match</source>
+        <translation>Teamwedstrijd sluiten</translation>
+    </message>
+    <message>
+        <source>Back to single bouts; the team match stays in the journal</source>
+        <translation>Terug naar losse partijen; de teamwedstrijd blijft in het journaal</translation>
+    </message>
+    <message>
+        <source>(the match time as set)</source>
+        <translation>(de ingestelde wedstrijdtijd)</translation>
+    </message>
+    <message>
+        <source>Bout %1</source>
+        <translation>Partij %1</translation>
+    </message>
+    <message>
+        <source>Reserve %1</source>
+        <translation>Reserve %1</translation>
+    </message>
+    <message>
+        <source>on the mat</source>
+        <translation>op de mat</translation>
+    </message>
+    <message>
+        <source>victories %1:%2, points %3:%4</source>
+        <translation>overwinningen %1:%2, punten %3:%4</translation>
+    </message>
+    <message>
+        <source>Extra bout; %1</source>
+        <translation>Extra partij; %1</translation>
+    </message>
+    <message>
+        <source>Bout %1/%2; %3</source>
+        <translation>Partij %1/%2; %3</translation>
+    </message>
+    <message>
+        <source>Match decided: %1 wins; the bouts left are not fought.</source>
+        <translation>Wedstrijd beslist: %1 wint; de overige partijen worden niet gevochten.</translation>
+    </message>
+    <message>
+        <source>Match over: %1 wins.</source>
+        <translation>Wedstrijd voorbij: %1 wint.</translation>
+    </message>
+    <message>
+        <source>Match over: level.</source>
+        <translation>Wedstrijd voorbij: gelijk.</translation>
+    </message>
+    <message>
+        <source>Level on victories and points: each team chooses a fighter for the extra bout.</source>
+        <translation>Gelijk in overwinningen en punten: elk team kiest een vechter voor de extra partij.</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3, %4 bouts</source>
+        <translation>%1: %2 - %3, %4 partijen</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1580,22 @@
     <message>
         <source>Time is up with level scores and no Senshu: Match menu, Decision (%1, %2, %3).</source>
         <translation>De tijd is om bij gelijke stand en zonder Senshu: menu Wedstrijd, Beslissing (%1, %2, %3).</translation>
+    </message>
+    <message>
+        <source>Team match window</source>
+        <translation>Venster teamwedstrijd</translation>
+    </message>
+    <message>
+        <source>Start the team match</source>
+        <translation>Teamwedstrijd beginnen</translation>
+    </message>
+    <message>
+        <source>Start the extra bout</source>
+        <translation>Extra partij beginnen</translation>
+    </message>
+    <message>
+        <source>Close the team match</source>
+        <translation>Teamwedstrijd sluiten</translation>
     </message>
 </context>
 <context>

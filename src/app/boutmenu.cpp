@@ -8,6 +8,7 @@
 #include "app/shortcuts.h"
 #include "app/vurodo.h"
 #include "board/kubord.h"
+#include "match/teammatch.h"
 #include "widgets/controls.h"
 #include "widgets/palette.h"
 
@@ -143,9 +144,13 @@ void Vurodo::refreshBoutControls()
     if (!hanteiAkaAction)
         return;
     const bool open = session_->decisionOpen();
-    for (QAction *a : {hanteiAkaAction, hanteiAoAction, hikiwakeAction})
-        a->setEnabled(open);
-    nextBoutAction->setEnabled(session_->drawRow() + 1 < session_->draw().size());
+    hanteiAkaAction->setEnabled(open && session_->decisionAllowed(Decision::Hantei));
+    hanteiAoAction->setEnabled(open && session_->decisionAllowed(Decision::Hantei));
+    hikiwakeAction->setEnabled(open && session_->decisionAllowed(Decision::Hikiwake));
+    // Within a team match the next bout is the fighting order's.
+    const TeamState &team = session_->state().team;
+    nextBoutAction->setEnabled(team.active ? teammatch::canMoveOn(team)
+                                           : session_->drawRow() + 1 < session_->draw().size());
     // The hint in the corner is for an official who runs bouts here; a
     // window used as the design has it stays as it was.
     const BoutCard &card = session_->boutCard();

@@ -151,6 +151,14 @@ void Vurodo::buildShortcuts()
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     s.addAction(QStringLiteral("decision.hikiwake"), match, tr("Hikiwake (draw)"),
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    s.addAction(QStringLiteral("team.window"), match, tr("Team match window"),
+                QKeySequence(Qt::CTRL | Qt::Key_T));
+    s.addAction(QStringLiteral("team.start"), match, tr("Start the team match"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    s.addAction(QStringLiteral("team.extraBout"), match, tr("Start the extra bout"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    s.addAction(QStringLiteral("team.end"), match, tr("Close the team match"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
 
     const QString window = tr("Window");
     s.add(QStringLiteral("help.shortcuts"), window, tr("Keyboard shortcuts"), Qt::Key_F1, [this] {

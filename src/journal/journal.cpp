@@ -27,6 +27,9 @@ QString newId()
 
 bool underWay(const MatchState &s)
 {
+    // A team match is under way between its bouts too.
+    if (s.team.active)
+        return true;
     for (Side side : bothSides) {
         const SideState &st = s.side(side);
         if (st.score != 0 || st.senshu)
@@ -306,10 +309,12 @@ void Journal::record(const MatchAction &action, const MatchState &before, const 
 {
     if (currentMatchId_.isEmpty())
         startMatch(before);
-    const bool backToEarlier =
-        action.action == Action::Undo && undone && undone->action == Action::ResetMatch;
-    if (action.action == Action::ResetMatch ||
-        (action.action == Action::Redo && undone && undone->action == Action::ResetMatch)) {
+    // Each bout put on the mat is a match of its own in the journal (a reset,
+    // a bout of the draw, each bout of a team match), so that the results
+    // keep one row per bout; undoing it goes back to the bout before.
+    const bool backToEarlier = action.action == Action::Undo && undone && startsBout(undone->action);
+    if (startsBout(action.action) ||
+        (action.action == Action::Redo && undone && startsBout(undone->action))) {
         earlierMatches_.append(currentMatchId_);
         startMatch(after);
     } else if (backToEarlier && !earlierMatches_.isEmpty()) {
@@ -369,11 +374,14 @@ void Journal::exportResults(const QDate &day, const QString &csvPath, const QStr
     writer_->post([this, dayFile, csvPath, jsonPath]() -> std::function<void()> {
         QString problem;
         const QByteArray bytes = readAll(dayFile, nullptr, &problem);
-        const QList<MatchResult> results = matchResults(readJournal(bytes).records);
+        const QList<JournalRecord> records = readJournal(bytes).records;
+        const QList<MatchResult> results = matchResults(records);
+        // The team matches follow the matches, in a part of their own.
+        const QList<TeamMatchResult> teams = teamMatchResults(records);
         if (problem.isEmpty())
-            problem = writeFile(csvPath, resultsCsv(results));
+            problem = writeFile(csvPath, resultsCsv(results) + teamResultsCsv(teams));
         if (problem.isEmpty())
-            problem = writeFile(jsonPath, resultsJson(results));
+            problem = writeFile(jsonPath, withTeamMatches(resultsJson(results), teams));
         const bool ok = problem.isEmpty();
         const QString message =
             ok ? QCoreApplication::translate("Journal", "Results written to %1 and %2 (matches: %3)")

@@ -30,8 +30,8 @@ struct InterruptedMatch {
 };
 
 // The match a journal's last run left without a Close record, if it was
-// under way (a score, a penalty, Senshu, or the clock away from the match
-// time).
+// under way (a score, a penalty, Senshu, the clock away from the match
+// time, or a team match at any point).
 // A record with a value beyond the controls' limits is skipped.
 // Records from the Start of run `ownRun` on (the reader's own run, when the
 // file is read while it grows) are not looked at.

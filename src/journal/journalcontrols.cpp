@@ -82,7 +82,7 @@ void JournalControls::undo()
     const UndoHistory::Step step = history_.undo(session.state());
     undone_ = step.action;
     session.act({Action::Undo, step.action.side, step.action.value},
-                [&] { session.applyState(step.before, step.action.action == Action::ResetMatch); });
+                [&] { session.applyState(step.before, startsBout(step.action.action)); });
     undone_.reset();
     updateItems();
 }
@@ -95,7 +95,7 @@ void JournalControls::redo()
     const UndoHistory::Step step = history_.redo();
     undone_ = step.action;
     session.act({Action::Redo, step.action.side, step.action.value},
-                [&] { session.applyState(step.after, step.action.action == Action::ResetMatch); });
+                [&] { session.applyState(step.after, startsBout(step.action.action)); });
     undone_.reset();
     updateItems();
 }

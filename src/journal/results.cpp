@@ -1,6 +1,7 @@
 #include "journal/results.h"
 
 #include "match/penaltyboxes.h"
+#include "match/teammatch.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -133,7 +134,7 @@ QList<MatchResult> matchResults(const QList<JournalRecord> &records)
     QList<MatchResult> kept;
     for (MatchResult &m : results) {
         const bool played = std::any_of(m.records.cbegin(), m.records.cend(), [](const JournalRecord &r) {
-            return r.kind == JournalRecord::Kind::Action && r.action.action != Action::ResetMatch;
+            return r.kind == JournalRecord::Kind::Action && !startsBout(r.action.action);
         });
         if (!played)
             continue;
@@ -187,4 +188,153 @@ QByteArray resultsJson(const QList<MatchResult> &results)
         matches.append(o);
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("matches"), matches}}).toJson(QJsonDocument::Indented);
+}
+
+namespace {
+
+// The same team match, taken up again after a close that was undone or a
+// restore.
+bool sameTeams(const TeamState &a, const TeamState &b)
+{
+    return a.akaTeam == b.akaTeam && a.aoTeam == b.aoTeam && a.akaClub == b.akaClub && a.aoClub == b.aoClub &&
+           a.boutCount == b.boutCount && a.roundRobin == b.roundRobin;
+}
+
+QString resultWord(const QString &result)
+{
+    if (result == u"aka")
+        return QStringLiteral("Aka");
+    if (result == u"ao")
+        return QStringLiteral("Ao");
+    if (result == u"hikiwake")
+        return QStringLiteral("Hikiwake");
+    return {};
+}
+
+// What decided the team match, or why nothing did.
+QString teamHow(const TeamState &t)
+{
+    const QString by = teammatch::decidedBy(t);
+    if (!by.isEmpty())
+        return by;
+    return t.stage == u"over" ? QStringLiteral("level") : QStringLiteral("unfinished");
+}
+
+} // namespace
+
+QList<TeamMatchResult> teamMatchResults(const QList<JournalRecord> &records)
+{
+    QList<TeamMatchResult> out;
+    bool open = false;
+    for (const JournalRecord &r : records) {
+        if (r.kind != JournalRecord::Kind::Action && r.kind != JournalRecord::Kind::Restore)
+            continue;
+        const TeamState &t = r.state.team;
+        const bool started = r.kind == JournalRecord::Kind::Action && r.action.action == Action::TeamStart;
+        if (!t.active) {
+            open = false;
+            continue;
+        }
+        if (started || (!open && (out.isEmpty() || !sameTeams(out.last().team, t)))) {
+            TeamMatchResult m;
+            m.startMs = r.wallMs;
+            out.append(m);
+        }
+        open = true;
+        TeamMatchResult &m = out.last();
+        m.team = t;
+        m.endMs = r.wallMs;
+        m.fieldNumber = r.state.fieldNumber;
+    }
+    QList<TeamMatchResult> fought;
+    for (const TeamMatchResult &m : out) {
+        if (std::any_of(m.team.bouts.cbegin(), m.team.bouts.cend(),
+                        [](const TeamBout &b) { return !b.result.isEmpty(); }))
+            fought.append(m);
+    }
+    return fought;
+}
+
+QByteArray teamResultsCsv(const QList<TeamMatchResult> &teams)
+{
+    if (teams.isEmpty())
+        return {};
+    QString out = QStringLiteral("\r\nTeam match,Field number,Start,End,Bout,Aka team,Ao team,Aka,Ao,Winner,"
+                                 "Aka points,Ao points,How,Aka victories,Ao victories\r\n");
+    int n = 0;
+    for (const TeamMatchResult &m : teams) {
+        const TeamState &t = m.team;
+        const QStringList match{QString::number(++n), csvField(m.fieldNumber), localTime(m.startMs),
+                                localTime(m.endMs)};
+        const QStringList teamNames{csvField(t.akaTeam), csvField(t.aoTeam)};
+        for (qsizetype i = 0; i < t.bouts.size(); ++i) {
+            const TeamBout &b = t.bouts.at(i);
+            const QStringList row =
+                match +
+                QStringList{teammatch::isExtraBout(t, static_cast<int>(i)) ? QStringLiteral("Extra")
+                                                                           : QString::number(i + 1)} +
+                teamNames +
+                QStringList{csvField(b.akaName),
+                            csvField(b.aoName),
+                            resultWord(b.result),
+                            QString::number(b.akaPoints),
+                            QString::number(b.aoPoints),
+                            csvField(b.how),
+                            QString(),
+                            QString()};
+            out += row.join(u',') + QStringLiteral("\r\n");
+        }
+        const QStringList total = match + QStringList{QStringLiteral("Team")} + teamNames +
+                                  QStringList{QString(),
+                                              QString(),
+                                              resultWord(t.winner),
+                                              QString::number(t.akaPoints),
+                                              QString::number(t.aoPoints),
+                                              teamHow(t),
+                                              QString::number(t.akaVictories),
+                                              QString::number(t.aoVictories)};
+        out += total.join(u',') + QStringLiteral("\r\n");
+    }
+    return out.toUtf8();
+}
+
+QByteArray withTeamMatches(const QByteArray &resultsJson, const QList<TeamMatchResult> &teams)
+{
+    if (teams.isEmpty())
+        return resultsJson;
+    QJsonArray list;
+    for (const TeamMatchResult &m : teams) {
+        const TeamState &t = m.team;
+        QJsonArray bouts;
+        for (qsizetype i = 0; i < t.bouts.size(); ++i) {
+            const TeamBout &b = t.bouts.at(i);
+            bouts.append(QJsonObject{{QStringLiteral("bout"), teammatch::isExtraBout(t, static_cast<int>(i))
+                                                                  ? QStringLiteral("extra")
+                                                                  : QString::number(i + 1)},
+                                     {QStringLiteral("aka"), b.akaName},
+                                     {QStringLiteral("ao"), b.aoName},
+                                     {QStringLiteral("result"), b.result},
+                                     {QStringLiteral("akaPoints"), b.akaPoints},
+                                     {QStringLiteral("aoPoints"), b.aoPoints},
+                                     {QStringLiteral("how"), b.how}});
+        }
+        list.append(QJsonObject{{QStringLiteral("fieldNumber"), m.fieldNumber},
+                                {QStringLiteral("start"), m.startMs},
+                                {QStringLiteral("end"), m.endMs},
+                                {QStringLiteral("akaTeam"), t.akaTeam},
+                                {QStringLiteral("aoTeam"), t.aoTeam},
+                                {QStringLiteral("akaClub"), t.akaClub},
+                                {QStringLiteral("aoClub"), t.aoClub},
+                                {QStringLiteral("roundRobin"), t.roundRobin},
+                                {QStringLiteral("bouts"), bouts},
+                                {QStringLiteral("akaVictories"), t.akaVictories},
+                                {QStringLiteral("aoVictories"), t.aoVictories},
+                                {QStringLiteral("akaPoints"), t.akaPoints},
+                                {QStringLiteral("aoPoints"), t.aoPoints},
+                                {QStringLiteral("winner"), t.winner},
+                                {QStringLiteral("how"), teamHow(t)}});
+    }
+    QJsonObject root = QJsonDocument::fromJson(resultsJson).object();
+    root.insert(QStringLiteral("teamMatches"), list);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -32,3 +32,21 @@ QByteArray resultsJson(const QList<MatchResult> &results);
 
 // The penalties of one side as "C K / H" (category 1 / category 2).
 QString penaltyText(const SideState &side);
+
+// Team matches: each from its start to its close, as its records show it.
+struct TeamMatchResult {
+    QString fieldNumber;
+    qint64 startMs = 0, endMs = 0; // UTC, first and last record
+    TeamState team;                // as the match stood at its last record
+};
+
+// The team matches in one day's records, in the order they started; one in
+// which no bout was fought is left out.
+QList<TeamMatchResult> teamMatchResults(const QList<JournalRecord> &records);
+// The team matches below the matches in the CSV, after an empty line: a row
+// per bout (the extra bout too) and one for the team result, with a header
+// row of their own. Empty when there is none.
+QByteArray teamResultsCsv(const QList<TeamMatchResult> &teams);
+// The results JSON (as resultsJson writes it) with the team matches added
+// under "teamMatches".
+QByteArray withTeamMatches(const QByteArray &resultsJson, const QList<TeamMatchResult> &teams);

@@ -51,7 +51,8 @@ bool MatchSession::decisionOpen() const
 
 void MatchSession::decide(Decision d, std::optional<Side> winner)
 {
-    if (d == Decision::None || !decisionOpen() || (d == Decision::Hantei) != winner.has_value())
+    if (d == Decision::None || !decisionOpen() || (d == Decision::Hantei) != winner.has_value() ||
+        !decisionAllowed(d))
         return;
     act({Action::Decision, winner, d == Decision::Hantei ? 1 : 2}, [&] {
         decision_ = d;
@@ -105,6 +106,11 @@ void MatchSession::loadBout(int row)
                 drawResults_[drawRow_] = result;
         }
         drawRow_ = row;
+        // A bout of the draw takes the mat from a team match.
+        if (state_.team.active) {
+            state_.team = TeamState{};
+            state_.drawAllowed = false;
+        }
         const BoutCard &card = draw_.at(row).card;
         applyCategoryTime(card.category);
         setBoutCard(card);
@@ -115,5 +121,10 @@ void MatchSession::loadBout(int row)
 
 void MatchSession::nextBout()
 {
+    // Within a team match the next bout is the order's.
+    if (state_.team.active) {
+        nextTeamBout();
+        return;
+    }
     loadBout(drawRow_ + 1);
 }

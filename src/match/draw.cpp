@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int columnCount = 6;
+// With the team column.
+constexpr int maxColumnCount = 7;
 // A field is collected up to this many characters before trimming; what
 // follows is only scanned for the field's end, so that a field of
 // megabytes costs no memory and no quadratic search.
@@ -19,9 +21,9 @@ constexpr qsizetype collectedFieldLength = 2 * draw::maxFieldLength;
 constexpr qsizetype cancelCheckEvery = 64 * 1024;
 
 // Splits the text into records of fields, keeping the line on which each
-// record starts. A quoted field may run over several lines. Only the six
-// columns of the draw are kept; of any further fields the record keeps their
-// number and whether one held text.
+// record starts. A quoted field may run over several lines. Only the seven
+// columns a draw may have are kept; of any further fields the record keeps
+// their number and whether one held text.
 struct Record {
     int line = 0;
     QStringList fields;
@@ -75,7 +77,7 @@ Splitter split(const QString &text, QChar separator, const std::atomic<bool> *ca
         if (fieldOverflow || clean.size() > draw::maxFieldLength)
             record.fieldTooLong = true;
         ++record.fieldCount;
-        if (record.fields.size() < columnCount)
+        if (record.fields.size() < maxColumnCount)
             record.fields.append(clean);
         else if (!clean.isEmpty())
             record.extraText = true;
@@ -225,6 +227,9 @@ DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled)
             "line 1: the header row needs six columns: bout, category, aka name, aka club, ao name, ao club");
         return file;
     }
+    const Record &header = records.front();
+    const bool teamColumn = header.fields.size() > columnCount &&
+                            header.fields.at(columnCount).compare(u"team", Qt::CaseInsensitive) == 0;
     if (records.front().fieldTooLong)
         fail(records.front().line,
              QCoreApplication::translate("Draw", "a field longer than %1 characters").arg(maxFieldLength));
@@ -235,11 +240,17 @@ DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled)
                  QCoreApplication::translate("Draw", "%1 columns, six are needed").arg(rec.fieldCount));
             continue;
         }
-        if (rec.extraText) {
+        // Text in a seventh column is the team, where the header names it.
+        const bool extra = rec.extraText || (!teamColumn && rec.fields.size() > columnCount &&
+                                             !rec.fields.at(columnCount).isEmpty());
+        if (extra) {
             fail(rec.line,
-                 QCoreApplication::translate("Draw", "%1 columns, six are needed (a name with a comma needs "
-                                                     "double quotes)")
-                     .arg(rec.fieldCount));
+                 teamColumn ? QCoreApplication::translate("Draw", "%1 columns, seven at most (a name with a "
+                                                                  "comma needs double quotes)")
+                                  .arg(rec.fieldCount)
+                            : QCoreApplication::translate("Draw", "%1 columns, six are needed (a name with a "
+                                                                  "comma needs double quotes)")
+                                  .arg(rec.fieldCount));
             continue;
         }
         if (rec.fieldTooLong) {
@@ -253,6 +264,8 @@ DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled)
         row.card.category = rec.fields.at(1);
         row.card.competitor(Side::Aka) = {rec.fields.at(2), rec.fields.at(3)};
         row.card.competitor(Side::Ao) = {rec.fields.at(4), rec.fields.at(5)};
+        if (teamColumn)
+            row.team = rec.fields.value(columnCount);
         if (row.card.competitor(Side::Aka).name.isEmpty())
             fail(rec.line, QCoreApplication::translate("Draw", "no Aka name"));
         else if (row.card.competitor(Side::Ao).name.isEmpty())

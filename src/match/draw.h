@@ -12,6 +12,9 @@
 // One row of the draw: a bout as the organisers planned it.
 struct DrawRow {
     BoutCard card;
+    // The team match the bout belongs to, from the optional team column;
+    // empty for a bout of its own.
+    QString team = {};
     friend bool operator==(const DrawRow &, const DrawRow &) = default;
 };
 
@@ -26,13 +29,16 @@ struct DrawFile {
 namespace draw {
 
 // The columns, in this order: bout, category, aka name, aka club, ao name,
-// ao club. The file is UTF-8 (a byte order mark is allowed) with a header
-// row; fields are separated by commas or, in files from spreadsheets set to
-// a decimal comma, by semicolons (the header row tells which), and a field
-// in double quotes may hold the separator, line breaks and "" for a quote.
-// A row with an error makes the whole file fail, so that a draw is never
-// half loaded. Control characters in a field are taken out (a line break or
-// tab becomes a space) and the field is trimmed.
+// ao club, and optionally team (when the header row names a seventh column
+// "team": consecutive rows with the same text there are the bouts of one
+// team match; a row may leave it out or empty). The file is UTF-8 (a byte
+// order mark is allowed) with a header row; fields are separated by commas
+// or, in files from spreadsheets set to a decimal comma, by semicolons (the
+// header row tells which), and a field in double quotes may hold the
+// separator, line breaks and "" for a quote. A row with an error makes the
+// whole file fail, so that a draw is never half loaded. Control characters
+// in a field are taken out (a line break or tab becomes a space) and the
+// field is trimmed.
 // Parsing stops early, with an error, when `cancelled` turns true.
 DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled = nullptr);
 

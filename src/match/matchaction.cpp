@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<Action, const char *>, 30> actionKeys{{
+constexpr std::array<std::pair<Action, const char *>, 34> actionKeys{{
     {Action::Award, "award"},
     {Action::Correction, "correction"},
     {Action::PenaltyOn, "penaltyOn"},
@@ -39,6 +39,10 @@ constexpr std::array<std::pair<Action, const char *>, 30> actionKeys{{
     {Action::NamesSet, "namesSet"},
     {Action::Decision, "decision"},
     {Action::NextBout, "nextBout"},
+    {Action::TeamStart, "teamStart"},
+    {Action::TeamSubstitute, "teamSubstitute"},
+    {Action::TeamExtraBout, "teamExtraBout"},
+    {Action::TeamEnd, "teamEnd"},
 }};
 
 QString sideName(const std::optional<Side> &s)
@@ -161,6 +165,14 @@ QString describe(const MatchAction &a)
     case Action::NextBout:
         return a.value > 0 ? QCoreApplication::translate("MatchAction", "Bout %1 of the draw").arg(a.value)
                            : QCoreApplication::translate("MatchAction", "Next bout");
+    case Action::TeamStart:
+        return QCoreApplication::translate("MatchAction", "Team match started");
+    case Action::TeamSubstitute:
+        return QCoreApplication::translate("MatchAction", "%1 substitute in bout %2").arg(side).arg(a.value);
+    case Action::TeamExtraBout:
+        return QCoreApplication::translate("MatchAction", "Extra bout");
+    case Action::TeamEnd:
+        return QCoreApplication::translate("MatchAction", "Team match closed");
     }
     return {};
 }
@@ -179,6 +191,23 @@ bool isUndoable(Action a)
     case Action::NamesSet:
     case Action::Decision:
     case Action::NextBout:
+    case Action::TeamStart:
+    case Action::TeamSubstitute:
+    case Action::TeamExtraBout:
+    case Action::TeamEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool startsBout(Action a)
+{
+    switch (a) {
+    case Action::ResetMatch:
+    case Action::NextBout:
+    case Action::TeamStart:
+    case Action::TeamExtraBout:
         return true;
     default:
         return false;

@@ -39,6 +39,14 @@ enum class Action {
     NamesSet,      // the competitors' names, club, category or bout number set by hand
     Decision,      // a level bout decided: Hantei for a side, or Hikiwake (no side)
     NextBout,      // a bout of the draw loaded (value: its row, from 1), the match reset
+    // Team matches: the match started with its first bout on the mat; a
+    // substitute in a bout ahead (side: the team, value: the bout, from 1);
+    // the extra bout between the teams' chosen fighters on the mat; the team
+    // match left for single bouts.
+    TeamStart,
+    TeamSubstitute,
+    TeamExtraBout,
+    TeamEnd,
 };
 
 struct MatchAction {
@@ -64,6 +72,10 @@ QString describe(const MatchAction &a);
 // Senshu, the field number, a match reset, names, a decision and a
 // bout loaded from the draw.
 bool isUndoable(Action a);
+
+// Whether the action puts a fresh bout on the mat (the clock loaded), so
+// that taking it back puts the clock back too.
+bool startsBout(Action a);
 
 QJsonObject toJson(const MatchAction &a);
 std::optional<MatchAction> matchActionFromJson(const QJsonObject &json);

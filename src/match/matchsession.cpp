@@ -116,6 +116,7 @@ void MatchSession::changed()
 
 void MatchSession::flush(bool signalFollows)
 {
+    refreshTeam();
     if (anyShown_ && state_ == lastShown_ && !signalFollows)
         return;
     lastShown_ = state_;
@@ -197,6 +198,8 @@ void MatchSession::setMirrored(bool mirrored)
 
 void MatchSession::applyState(const MatchState &s, bool includingClock)
 {
+    // First, so that the team score counts the bout that comes back with it.
+    state_.team = s.team;
     for (Side side : bothSides) {
         SideState &now = state_.side(side);
         const SideState &then = s.side(side);
@@ -225,8 +228,8 @@ void MatchSession::applyState(const MatchState &s, bool includingClock)
         now.medical = then.medical;
     }
     state_.fieldNumber = s.fieldNumber;
-    // The rule set, what its board shows beyond the design's, and a team
-    // match as a whole: the board they are shown on follows them.
+    // The rule set and what its board shows beyond the design's (the team
+    // match came back first): the board they are shown on follows them.
     state_.rules = s.rules;
     state_.senshuBlocked = s.senshuBlocked;
     state_.reviewSecondsLeft = s.reviewSecondsLeft;
@@ -235,7 +238,6 @@ void MatchSession::applyState(const MatchState &s, bool includingClock)
     state_.onDeckAka = s.onDeckAka;
     state_.onDeckAo = s.onDeckAo;
     state_.restSecondsLeft = s.restSecondsLeft;
-    state_.team = s.team;
     BoutCard card = bout_;
     card.number = s.bout;
     card.category = s.category;

@@ -7,6 +7,7 @@
 #include "match/matchaction.h"
 #include "match/matchstate.h"
 #include "match/side.h"
+#include "match/teammatch.h"
 #include "timing/clockdigits.h"
 #include "timing/pacer.h"
 #include "timing/soundplayer.h"
@@ -157,6 +158,30 @@ public:
     // The category's time into the match time setting.
     bool applyCategoryTime(const QString &category);
 
+    // ---- team matches (teambouts.cpp): two teams bout after bout on one
+    // mat; the state's `team` holds the whole match and the sides hold the
+    // bout on the mat. Each bout's result counts for the team as soon as the
+    // rule set has decided the bout; taking it back takes it off again.
+    // Starts the match with its first bout on the mat and the category's
+    // time; refused (false) while the setup has problems.
+    bool startTeamMatch(const TeamSetup &setup);
+    // The next bout of the fighting order, with the category's time; what
+    // nextBout() does while a team match runs.
+    bool nextTeamBout();
+    // A reserve of the team fights bout `index` (from 0) in place of the
+    // fighter named in the order, who becomes a reserve.
+    bool substitute(Side team, int index, const QString &reserve);
+    // The bout on the mat has begun: a score, a penalty, Senshu or the clock
+    // away from the match time (no substitute in it any more).
+    bool boutBegun() const;
+    // The extra bout between the fighters each team chose, on the mat.
+    bool startExtraBout(const QString &akaFighter, const QString &aoFighter);
+    // Back to single bouts; the bout on the mat stays as it is.
+    void endTeamMatch();
+    // Whether a level bout may be decided so: within a team match, its
+    // bouts end in Hikiwake and only the extra bout takes Hantei.
+    bool decisionAllowed(Decision d) const;
+
     // ---- undo, redo and restore
     // Puts the scores, penalties, Senshu, the blinking, the field number,
     // the bout, the rule set with what it shows, and a team match of
@@ -218,6 +243,8 @@ private:
     void refreshMatchTime();
     void refreshBout();
     QString clockShown() const;
+    void loadTeamBout(int index);
+    void refreshTeam();
 
     MatchState state_;
     MatchState lastShown_;

@@ -88,6 +88,8 @@ QJsonObject teamJson(const TeamState &t)
             {QStringLiteral("aoTeam"), t.aoTeam},
             {QStringLiteral("akaClub"), t.akaClub},
             {QStringLiteral("aoClub"), t.aoClub},
+            {QStringLiteral("akaReserves"), QJsonArray::fromStringList(t.akaReserves)},
+            {QStringLiteral("aoReserves"), QJsonArray::fromStringList(t.aoReserves)},
             {QStringLiteral("roundRobin"), t.roundRobin},
             {QStringLiteral("bouts"), bouts},
             {QStringLiteral("boutCount"), t.boutCount},
@@ -108,6 +110,10 @@ TeamState teamFromJson(const QJsonObject &o)
     t.aoTeam = o.value(QStringLiteral("aoTeam")).toString();
     t.akaClub = o.value(QStringLiteral("akaClub")).toString();
     t.aoClub = o.value(QStringLiteral("aoClub")).toString();
+    for (const QJsonValue &v : o.value(QStringLiteral("akaReserves")).toArray())
+        t.akaReserves.append(v.toString());
+    for (const QJsonValue &v : o.value(QStringLiteral("aoReserves")).toArray())
+        t.aoReserves.append(v.toString());
     t.roundRobin = o.value(QStringLiteral("roundRobin")).toBool();
     for (const QJsonValue &v : o.value(QStringLiteral("bouts")).toArray()) {
         const QJsonObject b = v.toObject();

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -66,6 +67,9 @@ struct TeamState {
     bool active = false;
     QString akaTeam, aoTeam; // the teams' names
     QString akaClub, aoClub; // club or country code (a flag where known)
+    // The members of each team beyond its fighting order, who may come in
+    // as substitutes or fight the extra bout.
+    QStringList akaReserves, aoReserves;
     bool roundRobin = false; // every bout is fought, whatever the score
     // The bouts in order; boutIndex is the one on the mat (-1 before the
     // first), bouts.size() - 1 includes an extra bout once one is added.

@@ -3,6 +3,7 @@
 
 #include "match/boutcard.h"
 #include "match/scorerules.h"
+#include "match/teammatch.h"
 
 #include <QCoreApplication>
 
@@ -62,6 +63,46 @@ QString textProblem(const QString &what, const QString &text)
 QString sideWord(Side s)
 {
     return s == Side::Aka ? QStringLiteral("Aka") : QStringLiteral("Ao");
+}
+
+bool oneOf(const QString &value, std::initializer_list<const char *> allowed)
+{
+    for (const char *a : allowed) {
+        if (value == QLatin1String(a))
+            return true;
+    }
+    return false;
+}
+
+// A team match: its texts as the Team window's entries take them, and the
+// counts, results and stages only the team rules make.
+QString teamProblem(const TeamState &t)
+{
+    if (!t.active)
+        return {};
+    const QString what = QCoreApplication::translate("StateLimits", "the team match");
+    if (t.boutCount < 1 || t.boutCount > teammatch::maxBouts || t.bouts.size() < t.boutCount ||
+        t.bouts.size() > t.boutCount + 1 || t.boutIndex < -1 || t.boutIndex >= t.bouts.size() ||
+        t.akaReserves.size() > teammatch::maxReserves || t.aoReserves.size() > teammatch::maxReserves)
+        return QCoreApplication::translate("StateLimits", "%1 has bouts or members beyond its limits")
+            .arg(what);
+    if (!oneOf(t.stage, {"", "decided", "extra", "over"}) || !oneOf(t.winner, {"", "aka", "ao"}))
+        return QCoreApplication::translate("StateLimits", "%1 has an unknown stage or winner").arg(what);
+    QStringList texts{t.akaTeam, t.aoTeam, t.akaClub, t.aoClub};
+    texts << t.akaReserves << t.aoReserves;
+    for (const TeamBout &b : t.bouts) {
+        if (!oneOf(b.result, {"", "aka", "ao", "hikiwake"}) || b.akaPoints < 0 ||
+            b.akaPoints > scorerules::scoreCap || b.aoPoints < 0 || b.aoPoints > scorerules::scoreCap)
+            return QCoreApplication::translate("StateLimits", "%1 has a bout result beyond its limits")
+                .arg(what);
+        texts << b.akaName << b.aoName << b.how;
+    }
+    const QString name = QCoreApplication::translate("StateLimits", "a name in the team match");
+    for (const QString &text : texts) {
+        if (const QString p = textProblem(name, text); !p.isEmpty())
+            return p;
+    }
+    return {};
 }
 
 } // namespace
@@ -148,7 +189,7 @@ QString problem(const MatchState &state)
     if (decisionKey(decisionFromKey(state.decision)) != state.decision)
         return QCoreApplication::translate("StateLimits", "the decision %1 is unknown")
             .arg(quoted(state.decision));
-    return {};
+    return teamProblem(state.team);
 }
 
 } // namespace statelimits

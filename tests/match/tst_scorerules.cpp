@@ -156,6 +156,7 @@ void ScoreRulesTest::matchState_roundTripsThroughJson()
     s.team.active = true;
     s.team.akaTeam = QStringLiteral("Japan");
     s.team.aoClub = QStringLiteral("FRA");
+    s.team.akaReserves = {QStringLiteral("Abe"), QStringLiteral("Mori")};
     s.team.bouts = {
         {QStringLiteral("Sato"), QStringLiteral("Dupont"), QStringLiteral("aka"), 8, 0, QStringLiteral("KK")},
         {QStringLiteral("Ito"), QStringLiteral("Martin"), {}, 0, 0, {}}};

@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "livehttp.h"
 #include "match/matchstate.h"
+#include "match/teammatch.h"
 #include "net/liveserver.h"
 #include "net/liveview.h"
 #include "widgets/controls.h"
@@ -131,6 +132,20 @@ void tst_LiveServer::stateFollowsTheOperator()
     const QJsonObject s = get(f.port, "/state").json();
     QVERIFY(s[QStringLiteral("aka")][QStringLiteral("senshu")].toBool() ||
             s[QStringLiteral("ao")][QStringLiteral("senshu")].toBool());
+
+    // A team match: the teams and the bout on the mat, for the team board.
+    TeamSetup team;
+    team.aka = {QStringLiteral("Japan"), QStringLiteral("JPN"), {QStringLiteral("Sato")}, {}};
+    team.ao = {QStringLiteral("France"), QStringLiteral("FRA"), {QStringLiteral("Dupont")}, {}};
+    team.boutCount = 1;
+    QVERIFY(f.window->session().startTeamMatch(team));
+    QTRY_COMPARE(get(f.port, "/state").json(), f.shown());
+    const QJsonObject t = get(f.port, "/state").json().value(QStringLiteral("team")).toObject();
+    QCOMPARE(t.value(QStringLiteral("akaTeam")).toString(), QStringLiteral("Japan"));
+    QCOMPARE(t.value(QStringLiteral("boutIndex")).toInt(), 0);
+    QCOMPARE(
+        t.value(QStringLiteral("bouts")).toArray().at(0).toObject().value(QStringLiteral("ao")).toString(),
+        QStringLiteral("Dupont"));
 }
 
 void tst_LiveServer::feedSendsStateAtOnceAndEachChange()
