@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int columnCount = 6;
+// The optional columns that the header row may name after the six.
+constexpr int optionalColumns = 2;
+constexpr int keptColumns = columnCount + optionalColumns;
 // A field is collected up to this many characters before trimming; what
 // follows is only scanned for the field's end, so that a field of
 // megabytes costs no memory and no quadratic search.
@@ -75,7 +78,7 @@ Splitter split(const QString &text, QChar separator, const std::atomic<bool> *ca
         if (fieldOverflow || clean.size() > draw::maxFieldLength)
             record.fieldTooLong = true;
         ++record.fieldCount;
-        if (record.fields.size() < columnCount)
+        if (record.fields.size() < keptColumns)
             record.fields.append(clean);
         else if (!clean.isEmpty())
             record.extraText = true;
@@ -154,6 +157,14 @@ Splitter split(const QString &text, QChar separator, const std::atomic<bool> *ca
     return out;
 }
 
+bool allowsDraw(const QString &field)
+{
+    static const QStringList yes{QStringLiteral("yes"),  QStringLiteral("y"),    QStringLiteral("x"),
+                                 QStringLiteral("1"),    QStringLiteral("true"), QStringLiteral("draw"),
+                                 QStringLiteral("hikiwake")};
+    return yes.contains(field.toLower());
+}
+
 // The header row names the separator: the one of the two that it holds.
 QChar separatorOf(const QString &text)
 {
@@ -225,6 +236,20 @@ DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled)
             "line 1: the header row needs six columns: bout, category, aka name, aka club, ao name, ao club");
         return file;
     }
+    // The optional columns the header names, in their places after the six.
+    int roundColumn = -1, drawColumn = -1;
+    int columns = columnCount;
+    const Record &header = records.front();
+    for (int i = columnCount; i < header.fields.size(); ++i) {
+        const QString name = header.fields.at(i).toLower();
+        if (name == u"round" && roundColumn < 0)
+            roundColumn = i;
+        else if (name == u"draw" && drawColumn < 0)
+            drawColumn = i;
+        else
+            break;
+        columns = i + 1;
+    }
     if (records.front().fieldTooLong)
         fail(records.front().line,
              QCoreApplication::translate("Draw", "a field longer than %1 characters").arg(maxFieldLength));
@@ -235,7 +260,10 @@ DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled)
                  QCoreApplication::translate("Draw", "%1 columns, six are needed").arg(rec.fieldCount));
             continue;
         }
-        if (rec.extraText) {
+        bool beyond = rec.extraText;
+        for (int i = columns; i < rec.fields.size(); ++i)
+            beyond = beyond || !rec.fields.at(i).isEmpty();
+        if (beyond) {
             fail(rec.line,
                  QCoreApplication::translate("Draw", "%1 columns, six are needed (a name with a comma needs "
                                                      "double quotes)")
@@ -253,6 +281,10 @@ DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled)
         row.card.category = rec.fields.at(1);
         row.card.competitor(Side::Aka) = {rec.fields.at(2), rec.fields.at(3)};
         row.card.competitor(Side::Ao) = {rec.fields.at(4), rec.fields.at(5)};
+        if (roundColumn >= 0 && roundColumn < rec.fields.size())
+            row.round = rec.fields.at(roundColumn);
+        if (drawColumn >= 0 && drawColumn < rec.fields.size())
+            row.drawAllowed = allowsDraw(rec.fields.at(drawColumn));
         if (row.card.competitor(Side::Aka).name.isEmpty())
             fail(rec.line, QCoreApplication::translate("Draw", "no Aka name"));
         else if (row.card.competitor(Side::Ao).name.isEmpty())

@@ -8,10 +8,20 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <utility>
 
-// One row of the draw: a bout as the organisers planned it.
+// One row of the draw: a bout as the organisers planned it, with its round
+// ("Final", "Pool A") and whether it may end level (round robin), where
+// the file has those columns.
 struct DrawRow {
+    DrawRow() = default;
+    DrawRow(BoutCard card, QString round = {}, bool drawAllowed = false)
+        : card(std::move(card)), round(std::move(round)), drawAllowed(drawAllowed)
+    {}
+
     BoutCard card;
+    QString round;
+    bool drawAllowed = false;
     friend bool operator==(const DrawRow &, const DrawRow &) = default;
 };
 
@@ -26,7 +36,9 @@ struct DrawFile {
 namespace draw {
 
 // The columns, in this order: bout, category, aka name, aka club, ao name,
-// ao club. The file is UTF-8 (a byte order mark is allowed) with a header
+// ao club; then, where the header row names them, "round" and "draw" in
+// either order (a draw column of yes, y, x, 1, true, draw or hikiwake lets
+// the bout end level). The file is UTF-8 (a byte order mark is allowed) with a header
 // row; fields are separated by commas or, in files from spreadsheets set to
 // a decimal comma, by semicolons (the header row tells which), and a field
 // in double quotes may hold the separator, line breaks and "" for a quote.
