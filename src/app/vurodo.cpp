@@ -5,6 +5,7 @@
 #include "app/shortcuteditor.h"
 #include "app/shortcuts.h"
 #include "app/shortcutsheet.h"
+#include "board/hallboard.h"
 #include "board/kubord.h"
 #include "layout/twips.h"
 #include "layout/viewsize.h"
@@ -192,6 +193,7 @@ Vurodo::~Vurodo()
     if (services_.sound)
         services_.sound->onHealthChanged = earlierHealthListener_;
     delete scoreboard_.data();
+    delete hallBoard_.data();
     // Before the key table they show goes.
     delete editor_.data();
     delete sheet_.data();
@@ -650,6 +652,7 @@ void Vurodo::discardScoreboard()
 {
     delete scoreboard_.data();
     scoreboard_ = nullptr;
+    discardHallBoard();
 }
 
 // --------------------------------------------------------- keyboard preview
@@ -704,7 +707,8 @@ bool Vurodo::eventFilter(QObject *watched, QEvent *event)
     // A window system that activates the scoreboard all the same (on showing
     // it, or on a click, against its hints) gets the control window back
     // active at once, so that the operator's keys keep coming here.
-    if (event->type() == QEvent::WindowActivate && watched == scoreboard_.data() && isVisible()) {
+    const bool onABoard = watched && (watched == scoreboard_.data() || watched == hallBoard_.data());
+    if (event->type() == QEvent::WindowActivate && onABoard && isVisible()) {
         QTimer::singleShot(0, this, [this] {
             if (isVisible() && !isMinimized() && !isActiveWindow())
                 activateWindow();
@@ -715,7 +719,7 @@ bool Vurodo::eventFilter(QObject *watched, QEvent *event)
     auto *w = static_cast<QWidget *>(watched);
     // Keys that reach the scoreboard before the control window is active
     // again are the operator's too.
-    if (w->window() != this && w->window() != scoreboard_.data())
+    if (w->window() != this && w->window() != scoreboard_.data() && w->window() != hallBoard_.data())
         return QMainWindow::eventFilter(watched, event);
     // A key that its first receiver ignores travels on to the parents; the
     // preview sees each press once, before its first receiver does.
