@@ -159,8 +159,8 @@ Splitter split(const QString &text, QChar separator, const std::atomic<bool> *ca
 
 bool allowsDraw(const QString &field)
 {
-    static const QStringList yes{QStringLiteral("yes"),  QStringLiteral("y"),    QStringLiteral("x"),
-                                 QStringLiteral("1"),    QStringLiteral("true"), QStringLiteral("draw"),
+    static const QStringList yes{QStringLiteral("yes"),     QStringLiteral("y"),    QStringLiteral("x"),
+                                 QStringLiteral("1"),       QStringLiteral("true"), QStringLiteral("draw"),
                                  QStringLiteral("hikiwake")};
     return yes.contains(field.toLower());
 }

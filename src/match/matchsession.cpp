@@ -239,7 +239,6 @@ void MatchSession::applyState(const MatchState &s, bool includingClock)
         now.shikkaku = then.shikkaku;
         now.kiken = then.kiken;
         now.review = then.review;
-        now.medical = then.medical;
     }
     state_.fieldNumber = s.fieldNumber;
     // The rule set, what its board shows beyond the design's, and a team
@@ -251,7 +250,6 @@ void MatchSession::applyState(const MatchState &s, bool includingClock)
     state_.round = s.round;
     state_.onDeckAka = s.onDeckAka;
     state_.onDeckAo = s.onDeckAo;
-    state_.restSecondsLeft = s.restSecondsLeft;
     state_.team = s.team;
     BoutCard card = bout_;
     card.number = s.bout;
@@ -277,6 +275,7 @@ void MatchSession::applyState(const MatchState &s, bool includingClock)
         // A start from here begins a whole second.
         clockAtStop_.clear();
     }
+    // The times that run beside the clock (review, medical, rest).
     applyWkf(s, includingClock);
     changed();
 }

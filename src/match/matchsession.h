@@ -207,7 +207,10 @@ public:
     // The timers of the times beside the clock.
     QTimer *reviewTimer() const { return review_.timer(); }
     QTimer *medicalTimer(Side side) const { return medical_[static_cast<size_t>(sideIndex(side))]->timer(); }
-    QTimer *downCountTimer(Side side) const { return downCount_[static_cast<size_t>(sideIndex(side))]->timer(); }
+    QTimer *downCountTimer(Side side) const
+    {
+        return downCount_[static_cast<size_t>(sideIndex(side))]->timer();
+    }
     QTimer *restTimer() const { return rest_.timer(); }
 
     // ---- undo, redo and restore

@@ -101,8 +101,8 @@ QString wkfProblem(const MatchState &state)
     for (const QString &p :
          {rangeProblem(QCoreApplication::translate("StateLimits", "the video review's seconds"),
                        state.reviewSecondsLeft, 0, wkfrules::reviewSeconds),
-          rangeProblem(QCoreApplication::translate("StateLimits", "the rest's seconds"), state.restSecondsLeft,
-                       -1, longest),
+          rangeProblem(QCoreApplication::translate("StateLimits", "the rest's seconds"),
+                       state.restSecondsLeft, -1, longest),
           textProblem(QCoreApplication::translate("StateLimits", "the round"), state.round),
           textProblem(QCoreApplication::translate("StateLimits", "Aka on deck"), state.onDeckAka),
           textProblem(QCoreApplication::translate("StateLimits", "Ao on deck"), state.onDeckAo)}) {

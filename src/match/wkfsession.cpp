@@ -371,33 +371,27 @@ void MatchSession::resetWkf()
     state_.senshuBlocked = false;
 }
 
-// Undo and restore. The review follows the state, its countdown included;
-// medical time and the ten-second count run beside the clock and, like it,
-// are put back (stopped) only with it. Rest belongs to no bout.
+// Undo and restore: the plain fields are back already. The review follows
+// the state, its countdown included; medical time, the ten-second count and
+// rest run beside the clock and, like it, are put back only with it: medical
+// time and the count paused where they stood (the operator resumes or stops
+// them), rest running on (it needs nobody to start it).
 void MatchSession::applyWkf(const MatchState &s, bool includingClock)
 {
-    state_.rules = s.rules;
-    for (Side side : bothSides) {
-        SideState &now = state_.side(side);
-        const SideState &then = s.side(side);
-        now.wkfPenalty = then.wkfPenalty;
-        now.shikkaku = then.shikkaku;
-        now.kiken = then.kiken;
-        now.review = then.review;
-        if (includingClock) {
+    if (includingClock) {
+        for (Side side : bothSides) {
             medical_[static_cast<size_t>(sideIndex(side))]->stop();
             downCount_[static_cast<size_t>(sideIndex(side))]->stop();
-            now.medical = then.medical;
-            now.medical.running = false;
-            now.medical.downCount = -1;
+            MedicalState &m = state_.side(side).medical;
+            m = s.side(side).medical;
+            m.running = false;
         }
+        state_.restSecondsLeft = s.rules == Rules::Wkf && s.restSecondsLeft > 0 ? s.restSecondsLeft : -1;
+        if (state_.restSecondsLeft > 0)
+            rest_.start();
+        else
+            rest_.stop();
     }
-    state_.senshuBlocked = s.senshuBlocked;
-    state_.reviewSecondsLeft = s.reviewSecondsLeft;
-    state_.drawAllowed = s.drawAllowed;
-    state_.round = s.round;
-    state_.onDeckAka = s.onDeckAka;
-    state_.onDeckAo = s.onDeckAo;
     const bool reviewing = state_.side(Side::Aka).review.inReview || state_.side(Side::Ao).review.inReview;
     if (reviewing && state_.reviewSecondsLeft > 0) {
         if (!review_.isActive())

@@ -128,10 +128,12 @@ void tst_WkfRules::penaltyLadder_data()
 
     QTest::newRow("one step: 1C") << true << "ao+"
                                   << "1C"
-                                  << "" << "" << 0;
+                                  << ""
+                                  << "" << 0;
     QTest::newRow("four steps: HC, the bout goes on") << true << "ao+ ao+ ao+ ao+"
                                                       << "HC"
-                                                      << "" << "" << 0;
+                                                      << ""
+                                                      << "" << 0;
     QTest::newRow("five steps: H, the opponent wins") << true << "ao+ ao+ ao+ ao+ ao+"
                                                       << "H"
                                                       << "aka"
@@ -142,17 +144,20 @@ void tst_WkfRules::penaltyLadder_data()
                                       << "H" << 1;
     QTest::newRow("a step back from H takes the win back") << true << "ao+ ao+ ao+ ao+ ao+ ao-"
                                                            << "HC"
-                                                           << "" << "" << 1;
+                                                           << ""
+                                                           << "" << 1;
     QTest::newRow("no step back below none") << true << "ao- ao+ ao- ao-"
                                              << ""
-                                             << "" << "" << 0;
+                                             << ""
+                                             << "" << 0;
     QTest::newRow("Shikkaku") << true << "aoS"
                               << ""
                               << "aka"
                               << "S" << 1;
     QTest::newRow("Shikkaku cleared") << true << "aoS aoS-"
                                       << ""
-                                      << "" << "" << 1;
+                                      << ""
+                                      << "" << 1;
     QTest::newRow("Kiken of Aka") << true << "akaKK"
                                   << ""
                                   << "ao"
@@ -163,14 +168,16 @@ void tst_WkfRules::penaltyLadder_data()
                                              << "S" << 2;
     QTest::newRow("both sides out: nobody wins") << true << "aoS akaKK"
                                                  << ""
-                                                 << "" << "" << 1;
+                                                 << ""
+                                                 << "" << 1;
     QTest::newRow("H stands against a lead") << true << "ao3 ao3 ao+ ao+ ao+ ao+ ao+"
                                              << "H"
                                              << "aka"
                                              << "H" << 1;
     QTest::newRow("design rules: no line, no Shikkaku") << false << "ao+ ao+ ao+ ao+ ao+ aoS akaKK"
                                                         << ""
-                                                        << "" << "" << 0;
+                                                        << ""
+                                                        << "" << 0;
 }
 
 void tst_WkfRules::penaltyLadder()
@@ -247,11 +254,10 @@ void tst_WkfRules::decisionChain_data()
         << ""
         << ""
         << "";
-    QTest::newRow("all equal: Hikiwake where a draw is allowed")
-        << "timeup" << true << true << "hikiwake"
-        << ""
-        << ""
-        << "hikiwake";
+    QTest::newRow("all equal: Hikiwake where a draw is allowed") << "timeup" << true << true << "hikiwake"
+                                                                 << ""
+                                                                 << ""
+                                                                 << "hikiwake";
     QTest::newRow("8-point lead before time-up") << "aka3 aka3 aka2" << false << false << ""
                                                  << "aka"
                                                  << "gap"
@@ -260,11 +266,11 @@ void tst_WkfRules::decisionChain_data()
                                           << ""
                                           << ""
                                           << "";
-    QTest::newRow("a score after Hantei takes it back") << "aka2 ao2 timeup" << false << true
-                                                        << "hantei:aka ao1"
-                                                        << "ao"
-                                                        << "time"
-                                                        << "";
+    QTest::newRow("a score after Hantei takes it back")
+        << "aka2 ao2 timeup" << false << true << "hantei:aka ao1"
+        << "ao"
+        << "time"
+        << "";
 }
 
 void tst_WkfRules::decisionChain()
@@ -531,7 +537,8 @@ void tst_WkfRules::categoryAndDrawRow_carryTheBoutsRules()
                                {QStringLiteral("Pool, team"), 120, Rules::Wkf, true, 2},
                                {QStringLiteral("Club"), 90, Rules::Design}};
     const QStringList lines = categories::toLines(list);
-    QCOMPARE(lines, (QStringList{QStringLiteral("Senior=3:00,wkf"), QStringLiteral("Pool, team=2:00,wkf,draw,cards:2"),
+    QCOMPARE(lines, (QStringList{QStringLiteral("Senior=3:00,wkf"),
+                                 QStringLiteral("Pool, team=2:00,wkf,draw,cards:2"),
                                  QStringLiteral("Club=1:30,design")}));
     QCOMPARE(categories::fromLines(lines), list);
     QCOMPARE(categories::fromLines({QStringLiteral("Kids=1:30, cards:12 ,shiny")}),
