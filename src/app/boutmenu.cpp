@@ -143,8 +143,10 @@ void Vurodo::refreshBoutControls()
     if (!hanteiAkaAction)
         return;
     const bool open = session_->decisionOpen();
-    for (QAction *a : {hanteiAkaAction, hanteiAoAction, hikiwakeAction})
-        a->setEnabled(open);
+    hanteiAkaAction->setEnabled(open);
+    hanteiAoAction->setEnabled(open);
+    // Under the WKF rules only a bout that allows a draw may end level.
+    hikiwakeAction->setEnabled(open && session_->hikiwakeAllowed());
     nextBoutAction->setEnabled(session_->drawRow() + 1 < session_->draw().size());
     // The hint in the corner is for an official who runs bouts here; a
     // window used as the design has it stays as it was.
