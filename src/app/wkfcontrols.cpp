@@ -256,9 +256,9 @@ void WkfControls::addKeys()
             p.penalty);
         add(id + QStringLiteral("penaltyBack"), who, tr("%1 penalty, one step back (WKF)").arg(who),
             QKeySequence(shift | k.line), p.back);
-        add(id + QStringLiteral("shikkaku"), who, who + QStringLiteral(" Shikkaku (WKF)"),
+        add(id + QStringLiteral("shikkaku"), who, QStringLiteral("%1 Shikkaku (WKF)").arg(who),
             QKeySequence(ctrlShift | k.line), p.shikkaku);
-        add(id + QStringLiteral("kiken"), who, who + QStringLiteral(" Kiken (WKF)"),
+        add(id + QStringLiteral("kiken"), who, QStringLiteral("%1 Kiken (WKF)").arg(who),
             QKeySequence(ctrlShift | k.kiken), p.kiken);
         add(id + QStringLiteral("review"), who, tr("%1 video review").arg(who), k.review, p.review);
         add(id + QStringLiteral("reviewKept"), who, tr("%1 video review: card kept").arg(who),

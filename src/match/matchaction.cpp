@@ -195,11 +195,11 @@ QString describe(const MatchAction &a)
             .arg(side, a.value > 0 ? wkfPenaltySymbol(static_cast<WkfPenalty>(std::min(a.value, 5)))
                                    : QStringLiteral("-"));
     case Action::ShikkakuOn:
-        return side + QStringLiteral(" Shikkaku");
+        return QStringLiteral("%1 Shikkaku").arg(side);
     case Action::ShikkakuOff:
         return QCoreApplication::translate("MatchAction", "%1 Shikkaku cleared").arg(side);
     case Action::KikenOn:
-        return side + QStringLiteral(" Kiken");
+        return QStringLiteral("%1 Kiken").arg(side);
     case Action::KikenOff:
         return QCoreApplication::translate("MatchAction", "%1 Kiken cleared").arg(side);
     case Action::SenshuWithdrawn:
