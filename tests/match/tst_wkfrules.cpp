@@ -113,6 +113,7 @@ private slots:
     void medicalTime_andTheTenSecondCount();
     void rest_runsBetweenBoutsUntilTheClockStarts();
     void undoableSteps_putBackExactly();
+    void undoAndRestore_leaveTheTimesBesideTheClock();
     void categoryAndDrawRow_carryTheBoutsRules();
     void everyAction_hasAKeyOfItsOwn();
 };
@@ -455,6 +456,38 @@ void tst_WkfRules::medicalTime_andTheTenSecondCount()
     for (const QList<QVariant> &args : taken)
         counted = counted || args.at(0).value<MatchAction>() == MatchAction{Action::DownCountEnd, Side::Aka};
     QVERIFY(counted);
+}
+
+// Medical time is not taken back by an undo of a step taken while it ran;
+// a restore puts it back paused, and rest running.
+void tst_WkfRules::undoAndRestore_leaveTheTimesBesideTheClock()
+{
+    MatchSession s;
+    s.setRules(Rules::Wkf);
+    s.startMedical(Side::Aka);
+    tick(s.medicalTimer(Side::Aka), 5);
+    const MatchState before = s.state();
+    s.stepPenalty(Side::Ao);
+    tick(s.medicalTimer(Side::Aka), 3);
+    s.applyState(before, false); // the penalty step undone
+    QCOMPARE(s.state().side(Side::Ao).wkfPenalty, WkfPenalty::None);
+    QCOMPARE(s.state().side(Side::Aka).medical.secondsLeft, 172);
+    QVERIFY(s.state().side(Side::Aka).medical.running);
+    QVERIFY(s.medicalTimer(Side::Aka)->isActive());
+
+    MatchState saved = s.state();
+    saved.side(Side::Ao).medical.downCount = 7;
+    saved.restSecondsLeft = 200;
+    MatchSession restored;
+    restored.applyState(saved, true);
+    const SideState &aka = restored.state().side(Side::Aka);
+    QCOMPARE(aka.medical.secondsLeft, 172);
+    QVERIFY(aka.medical.shown && !aka.medical.running);
+    QVERIFY(!restored.medicalTimer(Side::Aka)->isActive());
+    QCOMPARE(restored.state().side(Side::Ao).medical.downCount, 7);
+    QCOMPARE(restored.state().restSecondsLeft, 200);
+    tick(restored.restTimer());
+    QCOMPARE(restored.state().restSecondsLeft, 199);
 }
 
 void tst_WkfRules::rest_runsBetweenBoutsUntilTheClockStarts()
