@@ -5,6 +5,7 @@
 // after a late withdrawal, Hikiwake only where the bout allows a draw, rest
 // offered after "Next bout", and undo through the journal.
 #include "app/preferences.h"
+#include "app/shortcuts.h"
 #include "app/wkfcontrols.h"
 #include "fakes.h"
 #include "widgets/mybutton.h"
@@ -73,6 +74,7 @@ private slots:
     void medical_startStopByKey();
     void rest_offeredAfterNextBout();
     void undo_takesBackAStep();
+    void keys_eachOwnAndChangeable();
 };
 
 void tst_WkfControls::rulesMenu_switchesPanelsAndIsKept()
@@ -275,6 +277,28 @@ void tst_WkfControls::undo_takesBackAStep()
     t.f.journalControls->undo();
     QCOMPARE(t.session().rules(), Rules::Design);
     QVERIFY(!t.w().findChild<QWidget *>(QStringLiteral("wkfPanelAo"))->isVisible());
+}
+
+// The new keys take none of the table's, and the key editor's change counts
+// as the window system delivers the key.
+void tst_WkfControls::keys_eachOwnAndChangeable()
+{
+    Setup t;
+    QHash<QKeySequence, QString> owner;
+    for (const Shortcuts::Entry &e : t.w().shortcuts().entries()) {
+        if (e.defaultKey.isEmpty())
+            continue;
+        QVERIFY2(!owner.contains(e.defaultKey),
+                 qPrintable(e.id + QStringLiteral(" and ") + owner.value(e.defaultKey)));
+        owner.insert(e.defaultKey, e.id);
+    }
+    QVERIFY(owner.contains(QKeySequence(Qt::Key_N)));
+    t.session().setRules(Rules::Wkf);
+    QVERIFY(t.w().shortcuts().setKey(QStringLiteral("ao.wkf.penalty"), QKeySequence(Qt::Key_F12)));
+    t.key(Qt::Key_A);
+    QCOMPARE(ao(t.session()).wkfPenalty, WkfPenalty::None);
+    t.key(Qt::Key_F12);
+    QCOMPARE(ao(t.session()).wkfPenalty, WkfPenalty::C1);
 }
 
 QTEST_MAIN(tst_WkfControls)
