@@ -142,16 +142,22 @@ void WkfControls::buildPanels()
     design::place(sides_[index(Side::Ao)].panel, 360, 4040, panelWidth, panelHeight);
     design::place(sides_[index(Side::Aka)].panel, 5280, 4040, panelWidth, panelHeight);
 
-    // Between them, over the two categories' captions.
+    // Between them, over the two categories' captions and below the score
+    // digits.
     centre_ = new QWidget(area);
     centre_->setObjectName(QStringLiteral("wkfPanelCentre"));
-    design::place(centre_, 2760, 4040, 2400, panelHeight);
+    design::place(centre_, 2760, 4420, 2400, 980);
+    centre_->setAutoFillBackground(true);
+    QPalette pal = centre_->palette();
+    pal.setColor(QPalette::Window, design::rgb(0x000040));
+    centre_->setPalette(pal);
     const QColor plain = design::rgb(0xE0E0E0);
     torimasen_ = button(centre_, QStringLiteral("torimasen"), 0, 0, 2400, plain);
     torimasen_->setText(QStringLiteral("Torimasen"));
     restBout_ = button(centre_, QStringLiteral("restBout"), 0, rowStep, 1160, plain);
     restLong_ = button(centre_, QStringLiteral("restLong"), 1240, rowStep, 1160, plain);
-    restStop_ = button(centre_, QStringLiteral("restStop"), 0, 2 * rowStep, 2400, plain);
+    // Rest runs where it was offered.
+    restStop_ = button(centre_, QStringLiteral("restStop"), 0, rowStep, 2400, plain);
     MatchSession &session = host_.session();
     connect(torimasen_, &QAbstractButton::clicked, &session, &MatchSession::withdrawSenshu);
     connect(restBout_, &QAbstractButton::clicked, this,
