@@ -242,6 +242,7 @@ void WkfControls::addKeys()
     auto add = [&](const QString &id, const QString &group, const QString &title, const QKeySequence &key,
                    MyButton *b) {
         keys.add(id, group, title, key, [window, b] { return clickIfReachable(window, b); });
+        named_.append({b, id});
     };
     // Ao under the left hand, Aka under the right, mirrored: the penalty
     // line on the home row's outer keys, the review card and medical time
@@ -288,6 +289,22 @@ void WkfControls::addKeys()
         restLong_);
     add(QStringLiteral("wkf.restStop"), match, tr("End the rest"), QKeySequence(ctrlShift | Qt::Key_Y),
         restStop_);
+    connect(&keys, &Shortcuts::changed, this, &WkfControls::nameControls);
+    nameControls();
+}
+
+// Each control says its action and key, as the design's controls do.
+void WkfControls::nameControls()
+{
+    const Shortcuts &keys = host_.shortcuts();
+    for (const auto &[control, id] : std::as_const(named_)) {
+        const Shortcuts::Entry *e = keys.entry(id);
+        if (!control || !e)
+            continue;
+        const QString key = Shortcuts::keyText(e->key);
+        control->setAccessibleName(e->title);
+        control->setToolTip(key.isEmpty() ? e->title : e->title + QStringLiteral(" (") + key + u')');
+    }
 }
 
 void WkfControls::offerRest(bool offered)

@@ -4,9 +4,11 @@
 #include "match/matchstate.h"
 #include "match/side.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <utility>
 
 class FeatureHost;
 class MyButton;
@@ -44,6 +46,7 @@ private:
     void buildPanels();
     SidePanel buildSide(QWidget *parent, Side side);
     void addKeys();
+    void nameControls();
     void show(const MatchState &state);
     void showSide(const MatchState &state, Side side);
     void clickMedical(Side side);
@@ -59,4 +62,6 @@ private:
     // The design's Senshu boxes, given to nobody after a late withdrawal.
     std::array<QPointer<QWidget>, 2> senshuBoxes_;
     bool restOffered_ = false;
+    // The controls with the id of their key.
+    QList<std::pair<QPointer<MyButton>, QString>> named_;
 };

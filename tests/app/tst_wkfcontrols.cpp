@@ -295,6 +295,8 @@ void tst_WkfControls::keys_eachOwnAndChangeable()
     QVERIFY(owner.contains(QKeySequence(Qt::Key_N)));
     t.session().setRules(Rules::Wkf);
     QVERIFY(t.w().shortcuts().setKey(QStringLiteral("ao.wkf.penalty"), QKeySequence(Qt::Key_F12)));
+    // The control's tip names its key as it now is.
+    QVERIFY(t.button(QStringLiteral("wkfPenaltyAo"))->toolTip().endsWith(QStringLiteral("(F12)")));
     t.key(Qt::Key_A);
     QCOMPARE(ao(t.session()).wkfPenalty, WkfPenalty::None);
     t.key(Qt::Key_F12);
