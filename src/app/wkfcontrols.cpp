@@ -115,10 +115,15 @@ WkfControls::WkfControls(FeatureHost &host, Preferences *preferences)
                          a.action == Action::RulesSet)
                     offerRest(false);
             });
-    // The rule set last chosen; a restored match brings its own after this.
+    // The rule set last chosen, as the program starts: a setting, not a step
+    // of the match that undo could take back. A restored match brings its
+    // own after this.
     if (preferences_ &&
-        rulesFromKey(preferences_->value(QString::fromLatin1(preferenceKey)).toString()) == Rules::Wkf)
-        session.setRules(Rules::Wkf);
+        rulesFromKey(preferences_->value(QString::fromLatin1(preferenceKey)).toString()) == Rules::Wkf) {
+        MatchState s = session.state();
+        s.rules = Rules::Wkf;
+        session.applyState(s, false);
+    }
     show(session.state());
 }
 

@@ -97,14 +97,16 @@ void tst_WkfControls::rulesMenu_switchesPanelsAndIsKept()
         QVERIFY(panel->isAncestorOf(t.w().childAt(centre)) || t.w().childAt(centre) == panel);
         t.prefs->flush();
     }
-    // The next start comes up with the WKF rules; kumite.tvr is not involved.
+    // The next start comes up with the WKF rules.
     {
         Preferences prefs(ini);
         WindowFixture f;
         f.preferences = &prefs;
-        Vurodo &w = f.create();
+        Vurodo &w = f.createWithJournal();
         auto *controls = new WkfControls(w, &prefs);
         QCOMPARE(w.session().rules(), Rules::Wkf);
+        // A setting, not a step: nothing to undo at start.
+        QVERIFY(!f.journalControls->undoItem()->isEnabled());
         QVERIFY(controls->wkfRulesItem()->isChecked());
         controls->designRulesItem()->trigger();
         QCOMPARE(w.session().rules(), Rules::Design);
