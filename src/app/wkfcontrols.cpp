@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QWidget>
 
@@ -146,6 +147,16 @@ void WkfControls::buildPanels()
     sides_[index(Side::Aka)] = buildSide(area, Side::Aka);
     design::place(sides_[index(Side::Ao)].panel, 360, 4040, panelWidth, panelHeight);
     design::place(sides_[index(Side::Aka)].panel, 5280, 4040, panelWidth, panelHeight);
+    // A mirrored window swaps the halves: each panel keeps to its side's
+    // penalty rows wherever they move.
+    for (Side side : bothSides) {
+        if (QWidget *rows = area->findChild<QWidget *>(side == Side::Aka ? QStringLiteral("Frame5")
+                                                                         : QStringLiteral("Frame3"))) {
+            penaltyRows_[index(side)] = rows;
+            rows->installEventFilter(this);
+            design::setLeft(sides_[index(side)].panel, design::left(rows));
+        }
+    }
 
     // Between them, over the two categories' captions and below the score
     // digits.
@@ -228,6 +239,17 @@ WkfControls::SidePanel WkfControls::buildSide(QWidget *parent, Side side)
             session.startDownCount(side);
     });
     return p;
+}
+
+bool WkfControls::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Move) {
+        for (Side side : bothSides) {
+            if (watched == penaltyRows_[index(side)])
+                design::setLeft(sides_[index(side)].panel, design::left(penaltyRows_[index(side)]));
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 // Medical time starts at the first click, and then stops and resumes.

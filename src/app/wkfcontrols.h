@@ -14,6 +14,7 @@ class FeatureHost;
 class MyButton;
 class Preferences;
 class QAction;
+class QEvent;
 class QWidget;
 
 // The WKF rule set as the operator meets it: "Match" > "Rules" chooses it
@@ -33,6 +34,9 @@ public:
 
     QAction *designRulesItem() const { return designItem_; }
     QAction *wkfRulesItem() const { return wkfItem_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct SidePanel {
@@ -61,6 +65,8 @@ private:
     MyButton *torimasen_ = nullptr, *restBout_ = nullptr, *restLong_ = nullptr, *restStop_ = nullptr;
     // The design's Senshu boxes, given to nobody after a late withdrawal.
     std::array<QPointer<QWidget>, 2> senshuBoxes_;
+    // The design's penalty rows of each side, which the panels lie over.
+    std::array<QPointer<QWidget>, 2> penaltyRows_;
     bool restOffered_ = false;
     // The controls with the id of their key.
     QList<std::pair<QPointer<MyButton>, QString>> named_;

@@ -8,6 +8,7 @@
 #include "app/shortcuts.h"
 #include "app/wkfcontrols.h"
 #include "fakes.h"
+#include "widgets/controls.h"
 #include "widgets/mybutton.h"
 
 #include <QAction>
@@ -74,6 +75,7 @@ private slots:
     void medical_startStopByKey();
     void rest_offeredAfterNextBout();
     void undo_takesBackAStep();
+    void mirrored_panelsFollowTheirSides();
     void keys_eachOwnAndChangeable();
 };
 
@@ -279,6 +281,22 @@ void tst_WkfControls::undo_takesBackAStep()
     t.f.journalControls->undo();
     QCOMPARE(t.session().rules(), Rules::Design);
     QVERIFY(!t.w().findChild<QWidget *>(QStringLiteral("wkfPanelAo"))->isVisible());
+}
+
+void tst_WkfControls::mirrored_panelsFollowTheirSides()
+{
+    Setup t;
+    t.session().setRules(Rules::Wkf);
+    QWidget *ao = t.w().findChild<QWidget *>(QStringLiteral("wkfPanelAo"));
+    QWidget *aka = t.w().findChild<QWidget *>(QStringLiteral("wkfPanelAka"));
+    QVERIFY(ao->x() < aka->x());
+    t.w().spiegelbord();
+    QVERIFY(ao->x() > aka->x());
+    QCOMPARE(ao->x(), t.w().Frame3->x());
+    QCOMPARE(aka->x(), t.w().Frame5->x());
+    t.w().onspiegelbord();
+    QCOMPARE(ao->x(), t.w().Frame3->x());
+    QVERIFY(ao->x() < aka->x());
 }
 
 // The new keys take none of the table's, and the key editor's change counts
