@@ -4,6 +4,7 @@
 // their clicks and keys as the window system delivers them, Senshu refused
 // after a late withdrawal, Hikiwake only where the bout allows a draw, rest
 // offered after "Next bout", and undo through the journal.
+#include "app/boutwindow.h"
 #include "app/preferences.h"
 #include "app/shortcuts.h"
 #include "app/wkfcontrols.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -77,6 +79,7 @@ private slots:
     void undo_takesBackAStep();
     void mirrored_panelsFollowTheirSides();
     void keys_eachOwnAndChangeable();
+    void boutWindow_keepsWhatACategoryCarries();
 };
 
 void tst_WkfControls::rulesMenu_switchesPanelsAndIsKept()
@@ -321,6 +324,23 @@ void tst_WkfControls::keys_eachOwnAndChangeable()
     QCOMPARE(ao(t.session()).wkfPenalty, WkfPenalty::None);
     t.key(Qt::Key_F12);
     QCOMPARE(ao(t.session()).wkfPenalty, WkfPenalty::C1);
+}
+
+// An edit of one category in the Bout window keeps the rule set, the draw
+// and the review cards of every category, and can set them.
+void tst_WkfControls::boutWindow_keepsWhatACategoryCarries()
+{
+    Setup t;
+    t.w().setCategoryList({{QStringLiteral("Pool"), 120, Rules::Wkf, true, 2}, {QStringLiteral("Open"), 90}});
+    BoutWindow *bouts = t.w().boutWindow();
+    auto *table = bouts->findChild<QTableWidget *>(QStringLiteral("categoryTable"));
+    QVERIFY(table);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("2:00,wkf,draw,cards:2"));
+    table->item(1, 1)->setText(QStringLiteral("3:00,wkf"));
+    const QList<Category> list = t.w().categoryList();
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(0), (Category{QStringLiteral("Pool"), 120, Rules::Wkf, true, 2}));
+    QCOMPARE(list.at(1), (Category{QStringLiteral("Open"), 180, Rules::Wkf}));
 }
 
 QTEST_MAIN(tst_WkfControls)
