@@ -278,8 +278,8 @@ void WkfControls::addKeys()
         Side side;
         Qt::Key line, review, medical, count, kiken;
     };
-    const SideKeys sideKeys[] = {{Side::Ao, Qt::Key_A, Qt::Key_D, Qt::Key_F, Qt::Key_T, Qt::Key_X},
-                                 {Side::Aka, Qt::Key_L, Qt::Key_K, Qt::Key_J, Qt::Key_Y, Qt::Key_M}};
+    const SideKeys sideKeys[] = {{Side::Ao, Qt::Key_A, Qt::Key_D, Qt::Key_F, Qt::Key_T, Qt::Key_Q},
+                                 {Side::Aka, Qt::Key_L, Qt::Key_K, Qt::Key_J, Qt::Key_Y, Qt::Key_P}};
     const auto shift = Qt::ShiftModifier;
     const auto ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
     for (const SideKeys &k : sideKeys) {
@@ -311,8 +311,8 @@ void WkfControls::addKeys()
     const QString match = QCoreApplication::translate("Vurodo", "Match");
     add(QStringLiteral("wkf.torimasen"), match, tr("Senshu withdrawn (Torimasen)"), Qt::Key_N, torimasen_);
     add(QStringLiteral("wkf.restBout"), match, tr("Rest as long as the bout"),
-        QKeySequence(Qt::CTRL | Qt::Key_T), restBout_);
-    add(QStringLiteral("wkf.restLong"), match, tr("Rest 5:00"), QKeySequence(ctrlShift | Qt::Key_T),
+        QKeySequence(Qt::CTRL | Qt::Key_U), restBout_);
+    add(QStringLiteral("wkf.restLong"), match, tr("Rest 5:00"), QKeySequence(ctrlShift | Qt::Key_U),
         restLong_);
     add(QStringLiteral("wkf.restStop"), match, tr("End the rest"), QKeySequence(ctrlShift | Qt::Key_Y),
         restStop_);

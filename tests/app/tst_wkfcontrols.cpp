@@ -152,9 +152,9 @@ void tst_WkfControls::penaltyLine_byClickAndKey()
     // The line ends at H: its control cannot go further.
     QVERIFY(!t.button(QStringLiteral("wkfPenaltyAo"))->isEnabled());
     // Shikkaku and Kiken toggle.
-    byKey ? t.key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X)) : t.click(QStringLiteral("kikenAo"));
+    byKey ? t.key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q)) : t.click(QStringLiteral("kikenAo"));
     QVERIFY(ao(t.session()).kiken);
-    byKey ? t.key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X)) : t.click(QStringLiteral("kikenAo"));
+    byKey ? t.key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q)) : t.click(QStringLiteral("kikenAo"));
     QVERIFY(!ao(t.session()).kiken);
 }
 
