@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "app/teamcontrols.h"
 #include "app/vurodo.h"
+#include "app/wkfcontrols.h"
 #include "journal/journal.h"
 #include "journal/journalcontrols.h"
 #include "match/matchsession.h"
@@ -67,6 +68,8 @@ int main(int argc, char *argv[])
     // the menu "Match": the journal with undo; the live view, off unless the
     // operator switched it on; the hall, publishing once a broker is set.
     new JournalControls(*window, journal);
+    // The rule set, and the WKF's controls under its rules.
+    new WkfControls(*window, &preferences);
     new LiveView(*window, &preferences, window);
     new HallMat(*window, &preferences);
     // Team matches: the Team window and its keys.

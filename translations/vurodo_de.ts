@@ -192,8 +192,8 @@
         <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <source>%1 columns, seven at most (a name with a comma needs double quotes)</source>
-        <translation>%1 Spalten, höchstens sieben (ein Name mit Komma braucht doppelte Anführungszeichen)</translation>
+        <source>%1 columns, %2 at most (a name with a comma needs double quotes)</source>
+        <translation>%1 Spalten, höchstens %2 (ein Name mit Komma braucht doppelte Anführungszeichen)</translation>
     </message>
 </context>
 <context>
@@ -604,6 +604,86 @@
         <source>Team match closed</source>
         <translation>Mannschaftskampf geschlossen</translation>
     </message>
+    <message>
+        <source>WKF rules</source>
+        <translation>WKF-Regeln</translation>
+    </message>
+    <message>
+        <source>Design rules</source>
+        <translation>Ursprüngliche Regeln</translation>
+    </message>
+    <message>
+        <source>%1 penalty back to %2</source>
+        <translation>%1 Strafe zurück auf %2</translation>
+    </message>
+    <message>
+        <source>%1 Shikkaku cleared</source>
+        <translation>%1 Shikkaku aufgehoben</translation>
+    </message>
+    <message>
+        <source>%1 Kiken cleared</source>
+        <translation>%1 Kiken aufgehoben</translation>
+    </message>
+    <message>
+        <source>%1 Senshu withdrawn (Torimasen)</source>
+        <translation>%1 Senshu entzogen (Torimasen)</translation>
+    </message>
+    <message>
+        <source>%1 video review</source>
+        <translation>%1 Videobeweis</translation>
+    </message>
+    <message>
+        <source>%1 video review: card kept</source>
+        <translation>%1 Videobeweis: Karte behalten</translation>
+    </message>
+    <message>
+        <source>%1 video review: card lost</source>
+        <translation>%1 Videobeweis: Karte verloren</translation>
+    </message>
+    <message>
+        <source>%1 medical time started</source>
+        <translation>%1 Behandlungszeit gestartet</translation>
+    </message>
+    <message>
+        <source>%1 medical time stopped</source>
+        <translation>%1 Behandlungszeit angehalten</translation>
+    </message>
+    <message>
+        <source>%1 medical time extended</source>
+        <translation>%1 Behandlungszeit verlängert</translation>
+    </message>
+    <message>
+        <source>%1 medical time ended</source>
+        <translation>%1 Behandlungszeit beendet</translation>
+    </message>
+    <message>
+        <source>%1 medical time up</source>
+        <translation>%1 Behandlungszeit abgelaufen</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count</source>
+        <translation>%1 Zehn-Sekunden-Zählung</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count stopped</source>
+        <translation>%1 Zehn-Sekunden-Zählung angehalten</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count ran out</source>
+        <translation>%1 Zehn-Sekunden-Zählung abgelaufen</translation>
+    </message>
+    <message>
+        <source>Rest %1 started</source>
+        <translation>Pause %1 gestartet</translation>
+    </message>
+    <message>
+        <source>Rest stopped</source>
+        <translation>Pause beendet</translation>
+    </message>
+    <message>
+        <source>Rest over</source>
+        <translation>Pause vorbei</translation>
+    </message>
 </context>
 <context>
     <name>MatchLogWindow</name>
@@ -856,6 +936,46 @@
     <message>
         <source>a name in the team match</source>
         <translation>ein Name im Mannschaftskampf</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not within %3-%4</source>
+        <translation>%1 %2 liegt nicht zwischen %3 und %4</translation>
+    </message>
+    <message>
+        <source>%1&apos;s video review cards</source>
+        <translation>Videobeweis-Karten von %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s medical time</source>
+        <translation>Behandlungszeit von %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s ten-second count</source>
+        <translation>Zehn-Sekunden-Zählung von %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s video review outcome %2 is unknown</source>
+        <translation>Ergebnis %2 des Videobeweises von %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the video review&apos;s seconds</source>
+        <translation>die Sekunden des Videobeweises</translation>
+    </message>
+    <message>
+        <source>the rest&apos;s seconds</source>
+        <translation>die Sekunden der Pause</translation>
+    </message>
+    <message>
+        <source>the round</source>
+        <translation>die Runde</translation>
+    </message>
+    <message>
+        <source>Aka on deck</source>
+        <translation>Aka als Nächstes</translation>
+    </message>
+    <message>
+        <source>Ao on deck</source>
+        <translation>Ao als Nächstes</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1716,109 @@
     <message>
         <source>Close the team match</source>
         <translation>Mannschaftskampf schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WkfControls</name>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Design rules (two penalty categories)</source>
+        <translation>Ursprüngliche Regeln (zwei Strafkategorien)</translation>
+    </message>
+    <message>
+        <source>WKF 2026</source>
+        <translation>WKF 2026</translation>
+    </message>
+    <message>
+        <source>%1 penalty, one step (WKF)</source>
+        <translation>%1 Strafe, eine Stufe (WKF)</translation>
+    </message>
+    <message>
+        <source>%1 penalty, one step back (WKF)</source>
+        <translation>%1 Strafe, eine Stufe zurück (WKF)</translation>
+    </message>
+    <message>
+        <source>%1 video review</source>
+        <translation>%1 Videobeweis</translation>
+    </message>
+    <message>
+        <source>%1 video review: card kept</source>
+        <translation>%1 Videobeweis: Karte behalten</translation>
+    </message>
+    <message>
+        <source>%1 video review: card lost</source>
+        <translation>%1 Videobeweis: Karte verloren</translation>
+    </message>
+    <message>
+        <source>%1 medical time: start or stop</source>
+        <translation>%1 Behandlungszeit: starten oder anhalten</translation>
+    </message>
+    <message>
+        <source>%1 medical time: one minute more</source>
+        <translation>%1 Behandlungszeit: eine Minute mehr</translation>
+    </message>
+    <message>
+        <source>%1 medical time: end</source>
+        <translation>%1 Behandlungszeit: beenden</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count: start or stop</source>
+        <translation>%1 Zehn-Sekunden-Zählung: starten oder anhalten</translation>
+    </message>
+    <message>
+        <source>Senshu withdrawn (Torimasen)</source>
+        <translation>Senshu entzogen (Torimasen)</translation>
+    </message>
+    <message>
+        <source>Rest as long as the bout</source>
+        <translation>Pause so lang wie der Kampf</translation>
+    </message>
+    <message>
+        <source>Rest 5:00</source>
+        <translation>Pause 5:00</translation>
+    </message>
+    <message>
+        <source>End the rest</source>
+        <translation>Pause beenden</translation>
+    </message>
+    <message>
+        <source>Senshu: none after Torimasen</source>
+        <translation>Senshu: keins nach Torimasen</translation>
+    </message>
+    <message>
+        <source>Senshu was withdrawn with less than 15 s left: nobody can be given it until the bout ends.</source>
+        <translation>Senshu wurde mit weniger als 15 s Restzeit entzogen: bis zum Ende des Kampfes kann es niemand mehr erhalten.</translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation>Pause %1</translation>
+    </message>
+    <message>
+        <source>End the rest (%1)</source>
+        <translation>Pause beenden (%1)</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Medical</source>
+        <translation>Ärztlich</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>10 s</source>
+        <translation>10 s</translation>
     </message>
 </context>
 <context>

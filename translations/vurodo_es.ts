@@ -192,8 +192,8 @@
         <translation>%1 no es un archivo normal</translation>
     </message>
     <message>
-        <source>%1 columns, seven at most (a name with a comma needs double quotes)</source>
-        <translation>%1 columnas, siete como máximo (un nombre con coma necesita comillas dobles)</translation>
+        <source>%1 columns, %2 at most (a name with a comma needs double quotes)</source>
+        <translation>%1 columnas, %2 como máximo (un nombre con coma necesita comillas dobles)</translation>
     </message>
 </context>
 <context>
@@ -604,6 +604,86 @@
         <source>Team match closed</source>
         <translation>Combate por equipos cerrado</translation>
     </message>
+    <message>
+        <source>WKF rules</source>
+        <translation>Reglas WKF</translation>
+    </message>
+    <message>
+        <source>Design rules</source>
+        <translation>Reglas originales</translation>
+    </message>
+    <message>
+        <source>%1 penalty back to %2</source>
+        <translation>%1 penalización vuelve a %2</translation>
+    </message>
+    <message>
+        <source>%1 Shikkaku cleared</source>
+        <translation>%1 Shikkaku anulado</translation>
+    </message>
+    <message>
+        <source>%1 Kiken cleared</source>
+        <translation>%1 Kiken anulado</translation>
+    </message>
+    <message>
+        <source>%1 Senshu withdrawn (Torimasen)</source>
+        <translation>%1 Senshu retirado (Torimasen)</translation>
+    </message>
+    <message>
+        <source>%1 video review</source>
+        <translation>%1 revisión de vídeo</translation>
+    </message>
+    <message>
+        <source>%1 video review: card kept</source>
+        <translation>%1 revisión de vídeo: tarjeta conservada</translation>
+    </message>
+    <message>
+        <source>%1 video review: card lost</source>
+        <translation>%1 revisión de vídeo: tarjeta perdida</translation>
+    </message>
+    <message>
+        <source>%1 medical time started</source>
+        <translation>%1 tiempo médico iniciado</translation>
+    </message>
+    <message>
+        <source>%1 medical time stopped</source>
+        <translation>%1 tiempo médico detenido</translation>
+    </message>
+    <message>
+        <source>%1 medical time extended</source>
+        <translation>%1 tiempo médico prolongado</translation>
+    </message>
+    <message>
+        <source>%1 medical time ended</source>
+        <translation>%1 tiempo médico terminado</translation>
+    </message>
+    <message>
+        <source>%1 medical time up</source>
+        <translation>%1 tiempo médico agotado</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count</source>
+        <translation>%1 cuenta de diez segundos</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count stopped</source>
+        <translation>%1 cuenta de diez segundos detenida</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count ran out</source>
+        <translation>%1 cuenta de diez segundos agotada</translation>
+    </message>
+    <message>
+        <source>Rest %1 started</source>
+        <translation>Descanso %1 iniciado</translation>
+    </message>
+    <message>
+        <source>Rest stopped</source>
+        <translation>Descanso detenido</translation>
+    </message>
+    <message>
+        <source>Rest over</source>
+        <translation>Descanso terminado</translation>
+    </message>
 </context>
 <context>
     <name>MatchLogWindow</name>
@@ -856,6 +936,46 @@
     <message>
         <source>a name in the team match</source>
         <translation>un nombre del combate por equipos</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not within %3-%4</source>
+        <translation>%1 %2 no está entre %3 y %4</translation>
+    </message>
+    <message>
+        <source>%1&apos;s video review cards</source>
+        <translation>tarjetas de revisión de vídeo de %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s medical time</source>
+        <translation>tiempo médico de %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s ten-second count</source>
+        <translation>cuenta de diez segundos de %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s video review outcome %2 is unknown</source>
+        <translation>el resultado %2 de la revisión de vídeo de %1 es desconocido</translation>
+    </message>
+    <message>
+        <source>the video review&apos;s seconds</source>
+        <translation>los segundos de la revisión de vídeo</translation>
+    </message>
+    <message>
+        <source>the rest&apos;s seconds</source>
+        <translation>los segundos del descanso</translation>
+    </message>
+    <message>
+        <source>the round</source>
+        <translation>la ronda</translation>
+    </message>
+    <message>
+        <source>Aka on deck</source>
+        <translation>Aka a continuación</translation>
+    </message>
+    <message>
+        <source>Ao on deck</source>
+        <translation>Ao a continuación</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1716,109 @@
     <message>
         <source>Close the team match</source>
         <translation>Cerrar el combate por equipos</translation>
+    </message>
+</context>
+<context>
+    <name>WkfControls</name>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Design rules (two penalty categories)</source>
+        <translation>Reglas originales (dos categorías de penalización)</translation>
+    </message>
+    <message>
+        <source>WKF 2026</source>
+        <translation>WKF 2026</translation>
+    </message>
+    <message>
+        <source>%1 penalty, one step (WKF)</source>
+        <translation>%1 penalización, un paso (WKF)</translation>
+    </message>
+    <message>
+        <source>%1 penalty, one step back (WKF)</source>
+        <translation>%1 penalización, un paso atrás (WKF)</translation>
+    </message>
+    <message>
+        <source>%1 video review</source>
+        <translation>%1 revisión de vídeo</translation>
+    </message>
+    <message>
+        <source>%1 video review: card kept</source>
+        <translation>%1 revisión de vídeo: tarjeta conservada</translation>
+    </message>
+    <message>
+        <source>%1 video review: card lost</source>
+        <translation>%1 revisión de vídeo: tarjeta perdida</translation>
+    </message>
+    <message>
+        <source>%1 medical time: start or stop</source>
+        <translation>%1 tiempo médico: iniciar o detener</translation>
+    </message>
+    <message>
+        <source>%1 medical time: one minute more</source>
+        <translation>%1 tiempo médico: un minuto más</translation>
+    </message>
+    <message>
+        <source>%1 medical time: end</source>
+        <translation>%1 tiempo médico: terminar</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count: start or stop</source>
+        <translation>%1 cuenta de diez segundos: iniciar o detener</translation>
+    </message>
+    <message>
+        <source>Senshu withdrawn (Torimasen)</source>
+        <translation>Senshu retirado (Torimasen)</translation>
+    </message>
+    <message>
+        <source>Rest as long as the bout</source>
+        <translation>Descanso tan largo como el combate</translation>
+    </message>
+    <message>
+        <source>Rest 5:00</source>
+        <translation>Descanso 5:00</translation>
+    </message>
+    <message>
+        <source>End the rest</source>
+        <translation>Terminar el descanso</translation>
+    </message>
+    <message>
+        <source>Senshu: none after Torimasen</source>
+        <translation>Senshu: ninguno tras Torimasen</translation>
+    </message>
+    <message>
+        <source>Senshu was withdrawn with less than 15 s left: nobody can be given it until the bout ends.</source>
+        <translation>Senshu se retiró con menos de 15 s restantes: nadie puede recibirlo hasta que termine el combate.</translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation>Descanso %1</translation>
+    </message>
+    <message>
+        <source>End the rest (%1)</source>
+        <translation>Terminar el descanso (%1)</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservada</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdida</translation>
+    </message>
+    <message>
+        <source>Medical</source>
+        <translation>Médico</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>10 s</source>
+        <translation>10 s</translation>
     </message>
 </context>
 <context>

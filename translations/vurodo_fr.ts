@@ -192,8 +192,8 @@
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>%1 columns, seven at most (a name with a comma needs double quotes)</source>
-        <translation>%1 colonnes, sept au plus (un nom avec une virgule doit être entre guillemets doubles)</translation>
+        <source>%1 columns, %2 at most (a name with a comma needs double quotes)</source>
+        <translation>%1 colonnes, %2 au plus (un nom avec une virgule doit être entre guillemets doubles)</translation>
     </message>
 </context>
 <context>
@@ -604,6 +604,86 @@
         <source>Team match closed</source>
         <translation>Combat par équipes fermé</translation>
     </message>
+    <message>
+        <source>WKF rules</source>
+        <translation>Règles WKF</translation>
+    </message>
+    <message>
+        <source>Design rules</source>
+        <translation>Règles d&apos;origine</translation>
+    </message>
+    <message>
+        <source>%1 penalty back to %2</source>
+        <translation>%1 pénalité ramenée à %2</translation>
+    </message>
+    <message>
+        <source>%1 Shikkaku cleared</source>
+        <translation>%1 Shikkaku annulé</translation>
+    </message>
+    <message>
+        <source>%1 Kiken cleared</source>
+        <translation>%1 Kiken annulé</translation>
+    </message>
+    <message>
+        <source>%1 Senshu withdrawn (Torimasen)</source>
+        <translation>%1 Senshu retiré (Torimasen)</translation>
+    </message>
+    <message>
+        <source>%1 video review</source>
+        <translation>%1 arbitrage vidéo</translation>
+    </message>
+    <message>
+        <source>%1 video review: card kept</source>
+        <translation>%1 arbitrage vidéo : carton conservé</translation>
+    </message>
+    <message>
+        <source>%1 video review: card lost</source>
+        <translation>%1 arbitrage vidéo : carton perdu</translation>
+    </message>
+    <message>
+        <source>%1 medical time started</source>
+        <translation>%1 temps médical démarré</translation>
+    </message>
+    <message>
+        <source>%1 medical time stopped</source>
+        <translation>%1 temps médical arrêté</translation>
+    </message>
+    <message>
+        <source>%1 medical time extended</source>
+        <translation>%1 temps médical prolongé</translation>
+    </message>
+    <message>
+        <source>%1 medical time ended</source>
+        <translation>%1 temps médical terminé</translation>
+    </message>
+    <message>
+        <source>%1 medical time up</source>
+        <translation>%1 temps médical écoulé</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count</source>
+        <translation>%1 compte de dix secondes</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count stopped</source>
+        <translation>%1 compte de dix secondes arrêté</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count ran out</source>
+        <translation>%1 compte de dix secondes écoulé</translation>
+    </message>
+    <message>
+        <source>Rest %1 started</source>
+        <translation>Repos %1 démarré</translation>
+    </message>
+    <message>
+        <source>Rest stopped</source>
+        <translation>Repos arrêté</translation>
+    </message>
+    <message>
+        <source>Rest over</source>
+        <translation>Repos terminé</translation>
+    </message>
 </context>
 <context>
     <name>MatchLogWindow</name>
@@ -856,6 +936,46 @@
     <message>
         <source>a name in the team match</source>
         <translation>un nom du combat par équipes</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not within %3-%4</source>
+        <translation>%1 %2 n&apos;est pas entre %3 et %4</translation>
+    </message>
+    <message>
+        <source>%1&apos;s video review cards</source>
+        <translation>cartons d&apos;arbitrage vidéo de %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s medical time</source>
+        <translation>temps médical de %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s ten-second count</source>
+        <translation>compte de dix secondes de %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s video review outcome %2 is unknown</source>
+        <translation>le résultat %2 de l&apos;arbitrage vidéo de %1 est inconnu</translation>
+    </message>
+    <message>
+        <source>the video review&apos;s seconds</source>
+        <translation>les secondes de l&apos;arbitrage vidéo</translation>
+    </message>
+    <message>
+        <source>the rest&apos;s seconds</source>
+        <translation>les secondes du repos</translation>
+    </message>
+    <message>
+        <source>the round</source>
+        <translation>le tour</translation>
+    </message>
+    <message>
+        <source>Aka on deck</source>
+        <translation>Aka ensuite</translation>
+    </message>
+    <message>
+        <source>Ao on deck</source>
+        <translation>Ao ensuite</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1716,109 @@
     <message>
         <source>Close the team match</source>
         <translation>Fermer le combat par équipes</translation>
+    </message>
+</context>
+<context>
+    <name>WkfControls</name>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Design rules (two penalty categories)</source>
+        <translation>Règles d&apos;origine (deux catégories de pénalités)</translation>
+    </message>
+    <message>
+        <source>WKF 2026</source>
+        <translation>WKF 2026</translation>
+    </message>
+    <message>
+        <source>%1 penalty, one step (WKF)</source>
+        <translation>%1 pénalité, un degré (WKF)</translation>
+    </message>
+    <message>
+        <source>%1 penalty, one step back (WKF)</source>
+        <translation>%1 pénalité, un degré en arrière (WKF)</translation>
+    </message>
+    <message>
+        <source>%1 video review</source>
+        <translation>%1 arbitrage vidéo</translation>
+    </message>
+    <message>
+        <source>%1 video review: card kept</source>
+        <translation>%1 arbitrage vidéo : carton conservé</translation>
+    </message>
+    <message>
+        <source>%1 video review: card lost</source>
+        <translation>%1 arbitrage vidéo : carton perdu</translation>
+    </message>
+    <message>
+        <source>%1 medical time: start or stop</source>
+        <translation>%1 temps médical : démarrer ou arrêter</translation>
+    </message>
+    <message>
+        <source>%1 medical time: one minute more</source>
+        <translation>%1 temps médical : une minute de plus</translation>
+    </message>
+    <message>
+        <source>%1 medical time: end</source>
+        <translation>%1 temps médical : terminer</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count: start or stop</source>
+        <translation>%1 compte de dix secondes : démarrer ou arrêter</translation>
+    </message>
+    <message>
+        <source>Senshu withdrawn (Torimasen)</source>
+        <translation>Senshu retiré (Torimasen)</translation>
+    </message>
+    <message>
+        <source>Rest as long as the bout</source>
+        <translation>Repos de la durée du combat</translation>
+    </message>
+    <message>
+        <source>Rest 5:00</source>
+        <translation>Repos 5:00</translation>
+    </message>
+    <message>
+        <source>End the rest</source>
+        <translation>Terminer le repos</translation>
+    </message>
+    <message>
+        <source>Senshu: none after Torimasen</source>
+        <translation>Senshu : aucun après Torimasen</translation>
+    </message>
+    <message>
+        <source>Senshu was withdrawn with less than 15 s left: nobody can be given it until the bout ends.</source>
+        <translation>Senshu a été retiré à moins de 15 s de la fin : personne ne peut plus l&apos;obtenir avant la fin du combat.</translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation>Repos %1</translation>
+    </message>
+    <message>
+        <source>End the rest (%1)</source>
+        <translation>Terminer le repos (%1)</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservé</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdu</translation>
+    </message>
+    <message>
+        <source>Medical</source>
+        <translation>Médical</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>10 s</source>
+        <translation>10 s</translation>
     </message>
 </context>
 <context>

@@ -192,8 +192,8 @@
         <translation>%1 は通常のファイルではありません</translation>
     </message>
     <message>
-        <source>%1 columns, seven at most (a name with a comma needs double quotes)</source>
-        <translation>%1 列、最大 7 列です（コンマを含む名前は二重引用符で囲んでください）</translation>
+        <source>%1 columns, %2 at most (a name with a comma needs double quotes)</source>
+        <translation>%1 列、最大 %2 列です（コンマを含む名前は二重引用符で囲んでください）</translation>
     </message>
 </context>
 <context>
@@ -602,6 +602,86 @@
         <source>Team match closed</source>
         <translation>団体戦終了</translation>
     </message>
+    <message>
+        <source>WKF rules</source>
+        <translation>WKFルール</translation>
+    </message>
+    <message>
+        <source>Design rules</source>
+        <translation>従来ルール</translation>
+    </message>
+    <message>
+        <source>%1 penalty back to %2</source>
+        <translation>%1 反則を %2 に戻す</translation>
+    </message>
+    <message>
+        <source>%1 Shikkaku cleared</source>
+        <translation>%1 Shikkaku 取消</translation>
+    </message>
+    <message>
+        <source>%1 Kiken cleared</source>
+        <translation>%1 Kiken 取消</translation>
+    </message>
+    <message>
+        <source>%1 Senshu withdrawn (Torimasen)</source>
+        <translation>%1 Senshu 取消 (Torimasen)</translation>
+    </message>
+    <message>
+        <source>%1 video review</source>
+        <translation>%1 ビデオレビュー</translation>
+    </message>
+    <message>
+        <source>%1 video review: card kept</source>
+        <translation>%1 ビデオレビュー: カード維持</translation>
+    </message>
+    <message>
+        <source>%1 video review: card lost</source>
+        <translation>%1 ビデオレビュー: カード喪失</translation>
+    </message>
+    <message>
+        <source>%1 medical time started</source>
+        <translation>%1 メディカルタイム開始</translation>
+    </message>
+    <message>
+        <source>%1 medical time stopped</source>
+        <translation>%1 メディカルタイム停止</translation>
+    </message>
+    <message>
+        <source>%1 medical time extended</source>
+        <translation>%1 メディカルタイム延長</translation>
+    </message>
+    <message>
+        <source>%1 medical time ended</source>
+        <translation>%1 メディカルタイム終了</translation>
+    </message>
+    <message>
+        <source>%1 medical time up</source>
+        <translation>%1 メディカルタイム満了</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count</source>
+        <translation>%1 10秒カウント</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count stopped</source>
+        <translation>%1 10秒カウント停止</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count ran out</source>
+        <translation>%1 10秒カウント満了</translation>
+    </message>
+    <message>
+        <source>Rest %1 started</source>
+        <translation>休憩 %1 開始</translation>
+    </message>
+    <message>
+        <source>Rest stopped</source>
+        <translation>休憩停止</translation>
+    </message>
+    <message>
+        <source>Rest over</source>
+        <translation>休憩終了</translation>
+    </message>
 </context>
 <context>
     <name>MatchLogWindow</name>
@@ -854,6 +934,46 @@
     <message>
         <source>a name in the team match</source>
         <translation>団体戦の名前</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not within %3-%4</source>
+        <translation>%1 %2 は %3～%4 の範囲外です</translation>
+    </message>
+    <message>
+        <source>%1&apos;s video review cards</source>
+        <translation>%1 のビデオレビューカード</translation>
+    </message>
+    <message>
+        <source>%1&apos;s medical time</source>
+        <translation>%1 のメディカルタイム</translation>
+    </message>
+    <message>
+        <source>%1&apos;s ten-second count</source>
+        <translation>%1 の10秒カウント</translation>
+    </message>
+    <message>
+        <source>%1&apos;s video review outcome %2 is unknown</source>
+        <translation>%1 のビデオレビュー結果 %2 は不明です</translation>
+    </message>
+    <message>
+        <source>the video review&apos;s seconds</source>
+        <translation>ビデオレビューの秒数</translation>
+    </message>
+    <message>
+        <source>the rest&apos;s seconds</source>
+        <translation>休憩の秒数</translation>
+    </message>
+    <message>
+        <source>the round</source>
+        <translation>ラウンド</translation>
+    </message>
+    <message>
+        <source>Aka on deck</source>
+        <translation>次の Aka</translation>
+    </message>
+    <message>
+        <source>Ao on deck</source>
+        <translation>次の Ao</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1714,109 @@
     <message>
         <source>Close the team match</source>
         <translation>団体戦を閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>WkfControls</name>
+    <message>
+        <source>Rules</source>
+        <translation>ルール</translation>
+    </message>
+    <message>
+        <source>Design rules (two penalty categories)</source>
+        <translation>従来ルール（反則2カテゴリー）</translation>
+    </message>
+    <message>
+        <source>WKF 2026</source>
+        <translation>WKF 2026</translation>
+    </message>
+    <message>
+        <source>%1 penalty, one step (WKF)</source>
+        <translation>%1 反則を1段階 (WKF)</translation>
+    </message>
+    <message>
+        <source>%1 penalty, one step back (WKF)</source>
+        <translation>%1 反則を1段階戻す (WKF)</translation>
+    </message>
+    <message>
+        <source>%1 video review</source>
+        <translation>%1 ビデオレビュー</translation>
+    </message>
+    <message>
+        <source>%1 video review: card kept</source>
+        <translation>%1 ビデオレビュー: カード維持</translation>
+    </message>
+    <message>
+        <source>%1 video review: card lost</source>
+        <translation>%1 ビデオレビュー: カード喪失</translation>
+    </message>
+    <message>
+        <source>%1 medical time: start or stop</source>
+        <translation>%1 メディカルタイム: 開始/停止</translation>
+    </message>
+    <message>
+        <source>%1 medical time: one minute more</source>
+        <translation>%1 メディカルタイム: 1分延長</translation>
+    </message>
+    <message>
+        <source>%1 medical time: end</source>
+        <translation>%1 メディカルタイム: 終了</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count: start or stop</source>
+        <translation>%1 10秒カウント: 開始/停止</translation>
+    </message>
+    <message>
+        <source>Senshu withdrawn (Torimasen)</source>
+        <translation>Senshu 取消 (Torimasen)</translation>
+    </message>
+    <message>
+        <source>Rest as long as the bout</source>
+        <translation>試合時間と同じ休憩</translation>
+    </message>
+    <message>
+        <source>Rest 5:00</source>
+        <translation>休憩 5:00</translation>
+    </message>
+    <message>
+        <source>End the rest</source>
+        <translation>休憩終了</translation>
+    </message>
+    <message>
+        <source>Senshu: none after Torimasen</source>
+        <translation>Senshu: Torimasen 後はなし</translation>
+    </message>
+    <message>
+        <source>Senshu was withdrawn with less than 15 s left: nobody can be given it until the bout ends.</source>
+        <translation>残り15秒未満で Senshu が取り消されました: 試合終了まで誰にも与えられません。</translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation>休憩 %1</translation>
+    </message>
+    <message>
+        <source>End the rest (%1)</source>
+        <translation>休憩終了 (%1)</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>維持</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>喪失</translation>
+    </message>
+    <message>
+        <source>Medical</source>
+        <translation>メディカル</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>10 s</source>
+        <translation>10秒</translation>
     </message>
 </context>
 <context>

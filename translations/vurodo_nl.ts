@@ -192,8 +192,8 @@
         <translation>%1 is geen gewoon bestand</translation>
     </message>
     <message>
-        <source>%1 columns, seven at most (a name with a comma needs double quotes)</source>
-        <translation>%1 kolommen, hoogstens zeven (een naam met een komma moet tussen dubbele aanhalingstekens)</translation>
+        <source>%1 columns, %2 at most (a name with a comma needs double quotes)</source>
+        <translation>%1 kolommen, hoogstens %2 (een naam met een komma moet tussen dubbele aanhalingstekens)</translation>
     </message>
 </context>
 <context>
@@ -604,6 +604,86 @@
         <source>Team match closed</source>
         <translation>Teamwedstrijd gesloten</translation>
     </message>
+    <message>
+        <source>WKF rules</source>
+        <translation>WKF-regels</translation>
+    </message>
+    <message>
+        <source>Design rules</source>
+        <translation>Oorspronkelijke regels</translation>
+    </message>
+    <message>
+        <source>%1 penalty back to %2</source>
+        <translation>%1 straf terug naar %2</translation>
+    </message>
+    <message>
+        <source>%1 Shikkaku cleared</source>
+        <translation>%1 Shikkaku opgeheven</translation>
+    </message>
+    <message>
+        <source>%1 Kiken cleared</source>
+        <translation>%1 Kiken opgeheven</translation>
+    </message>
+    <message>
+        <source>%1 Senshu withdrawn (Torimasen)</source>
+        <translation>%1 Senshu ingetrokken (Torimasen)</translation>
+    </message>
+    <message>
+        <source>%1 video review</source>
+        <translation>%1 videoreview</translation>
+    </message>
+    <message>
+        <source>%1 video review: card kept</source>
+        <translation>%1 videoreview: kaart behouden</translation>
+    </message>
+    <message>
+        <source>%1 video review: card lost</source>
+        <translation>%1 videoreview: kaart kwijt</translation>
+    </message>
+    <message>
+        <source>%1 medical time started</source>
+        <translation>%1 medische tijd gestart</translation>
+    </message>
+    <message>
+        <source>%1 medical time stopped</source>
+        <translation>%1 medische tijd gestopt</translation>
+    </message>
+    <message>
+        <source>%1 medical time extended</source>
+        <translation>%1 medische tijd verlengd</translation>
+    </message>
+    <message>
+        <source>%1 medical time ended</source>
+        <translation>%1 medische tijd beëindigd</translation>
+    </message>
+    <message>
+        <source>%1 medical time up</source>
+        <translation>%1 medische tijd om</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count</source>
+        <translation>%1 telling tot tien</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count stopped</source>
+        <translation>%1 telling tot tien gestopt</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count ran out</source>
+        <translation>%1 telling tot tien verlopen</translation>
+    </message>
+    <message>
+        <source>Rest %1 started</source>
+        <translation>Rust %1 gestart</translation>
+    </message>
+    <message>
+        <source>Rest stopped</source>
+        <translation>Rust gestopt</translation>
+    </message>
+    <message>
+        <source>Rest over</source>
+        <translation>Rust voorbij</translation>
+    </message>
 </context>
 <context>
     <name>MatchLogWindow</name>
@@ -856,6 +936,46 @@
     <message>
         <source>a name in the team match</source>
         <translation>een naam in de teamwedstrijd</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not within %3-%4</source>
+        <translation>%1 %2 ligt niet tussen %3 en %4</translation>
+    </message>
+    <message>
+        <source>%1&apos;s video review cards</source>
+        <translation>videoreviewkaarten van %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s medical time</source>
+        <translation>medische tijd van %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s ten-second count</source>
+        <translation>telling tot tien van %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s video review outcome %2 is unknown</source>
+        <translation>uitkomst %2 van de videoreview van %1 is onbekend</translation>
+    </message>
+    <message>
+        <source>the video review&apos;s seconds</source>
+        <translation>de seconden van de videoreview</translation>
+    </message>
+    <message>
+        <source>the rest&apos;s seconds</source>
+        <translation>de seconden van de rust</translation>
+    </message>
+    <message>
+        <source>the round</source>
+        <translation>de ronde</translation>
+    </message>
+    <message>
+        <source>Aka on deck</source>
+        <translation>Aka hierna</translation>
+    </message>
+    <message>
+        <source>Ao on deck</source>
+        <translation>Ao hierna</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1716,109 @@
     <message>
         <source>Close the team match</source>
         <translation>Teamwedstrijd sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>WkfControls</name>
+    <message>
+        <source>Rules</source>
+        <translation>Regels</translation>
+    </message>
+    <message>
+        <source>Design rules (two penalty categories)</source>
+        <translation>Oorspronkelijke regels (twee strafcategorieën)</translation>
+    </message>
+    <message>
+        <source>WKF 2026</source>
+        <translation>WKF 2026</translation>
+    </message>
+    <message>
+        <source>%1 penalty, one step (WKF)</source>
+        <translation>%1 straf, één stap (WKF)</translation>
+    </message>
+    <message>
+        <source>%1 penalty, one step back (WKF)</source>
+        <translation>%1 straf, één stap terug (WKF)</translation>
+    </message>
+    <message>
+        <source>%1 video review</source>
+        <translation>%1 videoreview</translation>
+    </message>
+    <message>
+        <source>%1 video review: card kept</source>
+        <translation>%1 videoreview: kaart behouden</translation>
+    </message>
+    <message>
+        <source>%1 video review: card lost</source>
+        <translation>%1 videoreview: kaart kwijt</translation>
+    </message>
+    <message>
+        <source>%1 medical time: start or stop</source>
+        <translation>%1 medische tijd: starten of stoppen</translation>
+    </message>
+    <message>
+        <source>%1 medical time: one minute more</source>
+        <translation>%1 medische tijd: een minuut meer</translation>
+    </message>
+    <message>
+        <source>%1 medical time: end</source>
+        <translation>%1 medische tijd: beëindigen</translation>
+    </message>
+    <message>
+        <source>%1 ten-second count: start or stop</source>
+        <translation>%1 telling tot tien: starten of stoppen</translation>
+    </message>
+    <message>
+        <source>Senshu withdrawn (Torimasen)</source>
+        <translation>Senshu ingetrokken (Torimasen)</translation>
+    </message>
+    <message>
+        <source>Rest as long as the bout</source>
+        <translation>Rust zo lang als de partij</translation>
+    </message>
+    <message>
+        <source>Rest 5:00</source>
+        <translation>Rust 5:00</translation>
+    </message>
+    <message>
+        <source>End the rest</source>
+        <translation>Rust beëindigen</translation>
+    </message>
+    <message>
+        <source>Senshu: none after Torimasen</source>
+        <translation>Senshu: geen na Torimasen</translation>
+    </message>
+    <message>
+        <source>Senshu was withdrawn with less than 15 s left: nobody can be given it until the bout ends.</source>
+        <translation>Senshu is ingetrokken met minder dan 15 s te gaan: niemand kan het nog krijgen tot de partij eindigt.</translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation>Rust %1</translation>
+    </message>
+    <message>
+        <source>End the rest (%1)</source>
+        <translation>Rust beëindigen (%1)</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behouden</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Kwijt</translation>
+    </message>
+    <message>
+        <source>Medical</source>
+        <translation>Medisch</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <source>10 s</source>
+        <translation>10 s</translation>
     </message>
 </context>
 <context>

@@ -146,7 +146,9 @@ void Vurodo::refreshBoutControls()
     const bool open = session_->decisionOpen();
     hanteiAkaAction->setEnabled(open && session_->decisionAllowed(Decision::Hantei));
     hanteiAoAction->setEnabled(open && session_->decisionAllowed(Decision::Hantei));
-    hikiwakeAction->setEnabled(open && session_->decisionAllowed(Decision::Hikiwake));
+    // Under the WKF rules only a bout that allows a draw may end level.
+    hikiwakeAction->setEnabled(open && session_->decisionAllowed(Decision::Hikiwake) &&
+                               session_->hikiwakeAllowed());
     // Within a team match the next bout is the fighting order's.
     const TeamState &team = session_->state().team;
     nextBoutAction->setEnabled(team.active ? teammatch::canMoveOn(team)

@@ -247,7 +247,11 @@ void BoutWindow::showCategories()
     startCategory->addItem(tr("none (1:30)"));
     for (int r = 0; r < list.size(); ++r) {
         categoryTable->setItem(r, 0, new QTableWidgetItem(list.at(r).name));
-        categoryTable->setItem(r, 1, new QTableWidgetItem(categories::timeText(list.at(r).seconds)));
+        // The time, and after it what else the category carries (",wkf",
+        // ",draw", ",cards:2"), so that an edit keeps it.
+        const Category &c = list.at(r);
+        categoryTable->setItem(r, 1,
+                               new QTableWidgetItem(categories::toLines({c}).front().mid(c.name.size() + 1)));
         categoryChoice->addItem(list.at(r).name);
         startCategory->addItem(list.at(r).name);
     }
@@ -267,9 +271,12 @@ void BoutWindow::storeCategories()
         if (!name || !time || name->text().trimmed().isEmpty())
             continue;
         // A row being typed keeps its place until it reads as a category.
-        const int secs = categories::parseTime(time->text()).value_or(0);
-        if (secs > 0)
-            list.append({name->text().trimmed(), secs});
+        const int secs = categories::parseTime(time->text().section(u',', 0, 0)).value_or(0);
+        if (secs <= 0)
+            continue;
+        Category c = categories::fromLines({QStringLiteral("c=") + time->text()}).front();
+        c.name = name->text().trimmed();
+        list.append(c);
     }
     if (list.isEmpty())
         return;

@@ -28,6 +28,19 @@ void decide(MatchResult &m)
     bool timeUp = false;
     for (const JournalRecord &r : m.records)
         timeUp = timeUp || (r.kind == JournalRecord::Kind::Action && r.action.action == Action::TimeUp);
+    // Under the WKF rules the match says how its winner won (the 8-point
+    // lead, Senshu, the counts, Hantei, H, S, KK) or that it was drawn.
+    if (last.rules == Rules::Wkf) {
+        if (last.decision == u"hikiwake") {
+            m.how = QStringLiteral("hikiwake");
+            return;
+        }
+        if (akaWins != aoWins && !last.side(akaWins ? Side::Aka : Side::Ao).how.isEmpty()) {
+            m.winner = akaWins ? Side::Aka : Side::Ao;
+            m.how = last.side(*m.winner).how;
+            return;
+        }
+    }
     if (!akaWins && !aoWins) {
         // Level at the end of time with no Senshu: the referees decide.
         if (timeUp)

@@ -14,7 +14,9 @@ struct MatchResult {
     qint64 startMs = 0, endMs = 0; // UTC, first and last record
     MatchState final;
     std::optional<Side> winner;
-    // "gap", "time", "H", "KO" or "decision"; empty while undecided.
+    // "gap", "time", "H", "KO" or "decision"; under the WKF rules also
+    // "senshu", "ippon", "wazaari" (more of them on a level score),
+    // "hantei", "hikiwake", "S" and "KK". Empty while undecided.
     QString how;
     QList<JournalRecord> records;
 };

@@ -4,6 +4,7 @@
 // shows until the operator uses it.
 
 #include "match/matchsession.h"
+#include "match/wkfrules.h"
 
 #include <QTimer>
 
@@ -46,6 +47,10 @@ bool MatchSession::decisionOpen() const
         return false;
     if (!clockDigits().isZero() || state_.senshu())
         return false;
+    // Under the WKF rules the counts of Ippon and Waza-ari come first, and
+    // a side out of the bout has lost it.
+    if (state_.rules == Rules::Wkf)
+        return wkfrules::levelAtTimeUp(state_);
     return state_.side(Side::Aka).score == state_.side(Side::Ao).score;
 }
 
@@ -53,6 +58,8 @@ void MatchSession::decide(Decision d, std::optional<Side> winner)
 {
     if (d == Decision::None || !decisionOpen() || (d == Decision::Hantei) != winner.has_value() ||
         !decisionAllowed(d))
+        return;
+    if (d == Decision::Hikiwake && !hikiwakeAllowed())
         return;
     act({Action::Decision, winner, d == Decision::Hantei ? 1 : 2}, [&] {
         decision_ = d;
@@ -92,6 +99,7 @@ bool MatchSession::applyCategoryTime(const QString &category)
     if (!c)
         return false;
     setMatchTime(categories::minutesEntry(c->seconds), categories::secondsEntry(c->seconds));
+    applyCategory(*c);
     return true;
 }
 
@@ -107,12 +115,24 @@ void MatchSession::loadBout(int row)
         }
         drawRow_ = row;
         // A bout of the draw takes the mat from a team match.
-        if (state_.team.active) {
+        if (state_.team.active)
             state_.team = TeamState{};
-            state_.drawAllowed = false;
-        }
-        const BoutCard &card = draw_.at(row).card;
+        // The bout just fought sets the rest offered before the next.
+        restOffer_ = -1;
+        restOffer_ = restOffer();
+        const DrawRow &drawn = draw_.at(row);
+        const BoutCard &card = drawn.card;
+        // A bout may end level where its category or its row of the draw
+        // says so; its cards are its category's, else one.
+        state_.drawAllowed = false;
+        reviewCards_ = 1;
         applyCategoryTime(card.category);
+        if (drawn.drawAllowed)
+            state_.drawAllowed = true;
+        state_.round = drawn.round;
+        const bool onDeck = row + 1 < draw_.size();
+        state_.onDeckAka = onDeck ? draw_.at(row + 1).card.competitor(Side::Aka).name : QString();
+        state_.onDeckAo = onDeck ? draw_.at(row + 1).card.competitor(Side::Ao).name : QString();
         setBoutCard(card);
         reset();
     });

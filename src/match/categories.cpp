@@ -1,5 +1,9 @@
 #include "match/categories.h"
 
+#include "match/wkfrules.h"
+
+#include <algorithm>
+
 namespace categories {
 
 QList<Category> wkf()
@@ -49,8 +53,16 @@ QString secondsEntry(int seconds)
 QStringList toLines(const QList<Category> &list)
 {
     QStringList lines;
-    for (const Category &c : list)
-        lines << c.name + u'=' + timeText(c.seconds);
+    for (const Category &c : list) {
+        QString line = c.name + u'=' + timeText(c.seconds);
+        if (c.rules)
+            line += u',' + rulesKey(*c.rules);
+        if (c.drawAllowed)
+            line += QStringLiteral(",draw");
+        if (c.reviewCards != 1)
+            line += QStringLiteral(",cards:") + QString::number(c.reviewCards);
+        lines << line;
+    }
     return lines;
 }
 
@@ -62,10 +74,22 @@ QList<Category> fromLines(const QStringList &lines)
         if (eq <= 0)
             continue;
         const QString name = line.left(eq).trimmed();
-        const std::optional<int> secs = parseTime(line.mid(eq + 1));
+        const QStringList value = line.mid(eq + 1).split(u',');
+        const std::optional<int> secs = parseTime(value.front());
         if (name.isEmpty() || !secs || *secs == 0)
             continue;
-        list.append({name, *secs});
+        Category c{name, *secs};
+        for (qsizetype i = 1; i < value.size(); ++i) {
+            const QString word = value.at(i).trimmed().toLower();
+            bool ok = false;
+            if (word == u"wkf" || word == u"design")
+                c.rules = rulesFromKey(word);
+            else if (word == u"draw")
+                c.drawAllowed = true;
+            else if (const int n = word.mid(6).toInt(&ok); word.startsWith(u"cards:") && ok)
+                c.reviewCards = std::clamp(n, 0, wkfrules::maxReviewCards);
+        }
+        list.append(c);
     }
     return list.isEmpty() ? wkf() : list;
 }

@@ -1,14 +1,30 @@
 #pragma once
 
+#include "match/matchstate.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
-// A category of competitors and the length of its bouts.
+// A category of competitors and the length of its bouts; beyond the
+// design, the rule set its bouts run under (none: the one chosen stays),
+// whether they may end level (round robin, teams) and the video review
+// cards per side per bout.
 struct Category {
+    Category() = default;
+    Category(QString name, int seconds, std::optional<Rules> rules = std::nullopt, bool drawAllowed = false,
+             int reviewCards = 1)
+        : name(std::move(name)), seconds(seconds), rules(rules), drawAllowed(drawAllowed),
+          reviewCards(reviewCards)
+    {}
+
     QString name;
     int seconds = 90;
+    std::optional<Rules> rules;
+    bool drawAllowed = false;
+    int reviewCards = 1;
     friend bool operator==(const Category &, const Category &) = default;
 };
 
@@ -27,8 +43,10 @@ QString timeText(int seconds);
 QString minutesEntry(int seconds);
 QString secondsEntry(int seconds);
 
-// Stored as lines "name=m:ss"; lines that cannot be read are left out, and
-// an empty or unreadable list gives the WKF list.
+// Stored as lines "name=m:ss", followed where they differ from the defaults
+// by ",wkf" or ",design" (the rule set), ",draw" and ",cards:N" (0..9);
+// lines that cannot be read are left out, words not known are passed over,
+// and an empty or unreadable list gives the WKF list.
 QStringList toLines(const QList<Category> &list);
 QList<Category> fromLines(const QStringList &lines);
 

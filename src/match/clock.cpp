@@ -44,6 +44,11 @@ void MatchSession::starten()
 {
     if (clockDigits().isZero())
         return;
+    // The bout begins: the rest before it is over.
+    if (state_.restSecondsLeft >= 0) {
+        rest_.stop();
+        state_.restSecondsLeft = -1;
+    }
     if (!Timer1->isActive()) {
         if (clockShown() != clockAtStop_)
             clockPacer_.discardFraction();

@@ -11,8 +11,10 @@
 namespace {
 
 constexpr int columnCount = 6;
-// With the team column.
-constexpr int maxColumnCount = 7;
+// The optional columns that the header row may name after the six: team,
+// round and draw.
+constexpr int optionalColumns = 3;
+constexpr int keptColumns = columnCount + optionalColumns;
 // A field is collected up to this many characters before trimming; what
 // follows is only scanned for the field's end, so that a field of
 // megabytes costs no memory and no quadratic search.
@@ -77,7 +79,7 @@ Splitter split(const QString &text, QChar separator, const std::atomic<bool> *ca
         if (fieldOverflow || clean.size() > draw::maxFieldLength)
             record.fieldTooLong = true;
         ++record.fieldCount;
-        if (record.fields.size() < maxColumnCount)
+        if (record.fields.size() < keptColumns)
             record.fields.append(clean);
         else if (!clean.isEmpty())
             record.extraText = true;
@@ -156,6 +158,14 @@ Splitter split(const QString &text, QChar separator, const std::atomic<bool> *ca
     return out;
 }
 
+bool allowsDraw(const QString &field)
+{
+    static const QStringList yes{QStringLiteral("yes"),     QStringLiteral("y"),    QStringLiteral("x"),
+                                 QStringLiteral("1"),       QStringLiteral("true"), QStringLiteral("draw"),
+                                 QStringLiteral("hikiwake")};
+    return yes.contains(field.toLower());
+}
+
 // The header row names the separator: the one of the two that it holds.
 QChar separatorOf(const QString &text)
 {
@@ -227,9 +237,22 @@ DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled)
             "line 1: the header row needs six columns: bout, category, aka name, aka club, ao name, ao club");
         return file;
     }
+    // The optional columns the header names, in their places after the six.
+    int teamColumn = -1, roundColumn = -1, drawColumn = -1;
+    int columns = columnCount;
     const Record &header = records.front();
-    const bool teamColumn = header.fields.size() > columnCount &&
-                            header.fields.at(columnCount).compare(u"team", Qt::CaseInsensitive) == 0;
+    for (int i = columnCount; i < header.fields.size(); ++i) {
+        const QString name = header.fields.at(i).toLower();
+        if (name == u"team" && teamColumn < 0)
+            teamColumn = i;
+        else if (name == u"round" && roundColumn < 0)
+            roundColumn = i;
+        else if (name == u"draw" && drawColumn < 0)
+            drawColumn = i;
+        else
+            break;
+        columns = i + 1;
+    }
     if (records.front().fieldTooLong)
         fail(records.front().line,
              QCoreApplication::translate("Draw", "a field longer than %1 characters").arg(maxFieldLength));
@@ -240,17 +263,20 @@ DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled)
                  QCoreApplication::translate("Draw", "%1 columns, six are needed").arg(rec.fieldCount));
             continue;
         }
-        // Text in a seventh column is the team, where the header names it.
-        const bool extra = rec.extraText || (!teamColumn && rec.fields.size() > columnCount &&
-                                             !rec.fields.at(columnCount).isEmpty());
-        if (extra) {
+        // Text beyond the columns the header names.
+        bool beyond = rec.extraText;
+        for (int i = columns; i < rec.fields.size(); ++i)
+            beyond = beyond || !rec.fields.at(i).isEmpty();
+        if (beyond) {
             fail(rec.line,
-                 teamColumn ? QCoreApplication::translate("Draw", "%1 columns, seven at most (a name with a "
-                                                                  "comma needs double quotes)")
-                                  .arg(rec.fieldCount)
-                            : QCoreApplication::translate("Draw", "%1 columns, six are needed (a name with a "
-                                                                  "comma needs double quotes)")
-                                  .arg(rec.fieldCount));
+                 columns > columnCount
+                     ? QCoreApplication::translate("Draw", "%1 columns, %2 at most (a name with a "
+                                                           "comma needs double quotes)")
+                           .arg(rec.fieldCount)
+                           .arg(columns)
+                     : QCoreApplication::translate("Draw", "%1 columns, six are needed (a name with a "
+                                                           "comma needs double quotes)")
+                           .arg(rec.fieldCount));
             continue;
         }
         if (rec.fieldTooLong) {
@@ -264,8 +290,12 @@ DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled)
         row.card.category = rec.fields.at(1);
         row.card.competitor(Side::Aka) = {rec.fields.at(2), rec.fields.at(3)};
         row.card.competitor(Side::Ao) = {rec.fields.at(4), rec.fields.at(5)};
-        if (teamColumn)
-            row.team = rec.fields.value(columnCount);
+        if (teamColumn >= 0 && teamColumn < rec.fields.size())
+            row.team = rec.fields.at(teamColumn);
+        if (roundColumn >= 0 && roundColumn < rec.fields.size())
+            row.round = rec.fields.at(roundColumn);
+        if (drawColumn >= 0 && drawColumn < rec.fields.size())
+            row.drawAllowed = allowsDraw(rec.fields.at(drawColumn));
         if (row.card.competitor(Side::Aka).name.isEmpty())
             fail(rec.line, QCoreApplication::translate("Draw", "no Aka name"));
         else if (row.card.competitor(Side::Ao).name.isEmpty())

@@ -8,13 +8,23 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <utility>
 
-// One row of the draw: a bout as the organisers planned it.
+// One row of the draw: a bout as the organisers planned it, with its round
+// ("Final", "Pool A") and whether it may end level (round robin), where
+// the file has those columns.
 struct DrawRow {
+    DrawRow() = default;
+    DrawRow(BoutCard card, QString round = {}, bool drawAllowed = false)
+        : card(std::move(card)), round(std::move(round)), drawAllowed(drawAllowed)
+    {}
+
     BoutCard card;
     // The team match the bout belongs to, from the optional team column;
     // empty for a bout of its own.
     QString team = {};
+    QString round = {};
+    bool drawAllowed = false;
     friend bool operator==(const DrawRow &, const DrawRow &) = default;
 };
 
@@ -29,16 +39,17 @@ struct DrawFile {
 namespace draw {
 
 // The columns, in this order: bout, category, aka name, aka club, ao name,
-// ao club, and optionally team (when the header row names a seventh column
-// "team": consecutive rows with the same text there are the bouts of one
-// team match; a row may leave it out or empty). The file is UTF-8 (a byte
-// order mark is allowed) with a header row; fields are separated by commas
-// or, in files from spreadsheets set to a decimal comma, by semicolons (the
-// header row tells which), and a field in double quotes may hold the
-// separator, line breaks and "" for a quote. A row with an error makes the
-// whole file fail, so that a draw is never half loaded. Control characters
-// in a field are taken out (a line break or tab becomes a space) and the
-// field is trimmed.
+// ao club; then, where the header row names them, "team", "round" and
+// "draw" in any order. Consecutive rows with the same text in the team
+// column are the bouts of one team match (a row may leave it empty); a draw
+// column of yes, y, x, 1, true, draw or hikiwake lets the bout end level.
+// The file is UTF-8 (a byte order mark is allowed) with a header row; fields
+// are separated by commas or, in files from spreadsheets set to a decimal
+// comma, by semicolons (the header row tells which), and a field in double
+// quotes may hold the separator, line breaks and "" for a quote. A row with
+// an error makes the whole file fail, so that a draw is never half loaded.
+// Control characters in a field are taken out (a line break or tab becomes a
+// space) and the field is trimmed.
 // Parsing stops early, with an error, when `cancelled` turns true.
 DrawFile parse(QByteArrayView bytes, const std::atomic<bool> *cancelled = nullptr);
 

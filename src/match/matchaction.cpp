@@ -1,14 +1,16 @@
 #include "match/matchaction.h"
 
+#include "match/matchstate.h"
 #include "match/penaltyboxes.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace {
 
-constexpr std::array<std::pair<Action, const char *>, 34> actionKeys{{
+constexpr std::array<std::pair<Action, const char *>, 56> actionKeys{{
     {Action::Award, "award"},
     {Action::Correction, "correction"},
     {Action::PenaltyOn, "penaltyOn"},
@@ -43,6 +45,28 @@ constexpr std::array<std::pair<Action, const char *>, 34> actionKeys{{
     {Action::TeamSubstitute, "teamSubstitute"},
     {Action::TeamExtraBout, "teamExtraBout"},
     {Action::TeamEnd, "teamEnd"},
+    {Action::RulesSet, "rulesSet"},
+    {Action::PenaltyStep, "penaltyStep"},
+    {Action::PenaltyBack, "penaltyBack"},
+    {Action::ShikkakuOn, "shikkakuOn"},
+    {Action::ShikkakuOff, "shikkakuOff"},
+    {Action::KikenOn, "kikenOn"},
+    {Action::KikenOff, "kikenOff"},
+    {Action::SenshuWithdrawn, "senshuWithdrawn"},
+    {Action::ReviewStart, "reviewStart"},
+    {Action::ReviewKept, "reviewKept"},
+    {Action::ReviewLost, "reviewLost"},
+    {Action::MedicalStart, "medicalStart"},
+    {Action::MedicalStop, "medicalStop"},
+    {Action::MedicalExtend, "medicalExtend"},
+    {Action::MedicalEnd, "medicalEnd"},
+    {Action::MedicalTimeUp, "medicalTimeUp"},
+    {Action::DownCountStart, "downCountStart"},
+    {Action::DownCountStop, "downCountStop"},
+    {Action::DownCountEnd, "downCountEnd"},
+    {Action::RestStart, "restStart"},
+    {Action::RestStop, "restStop"},
+    {Action::RestEnd, "restEnd"},
 }};
 
 QString sideName(const std::optional<Side> &s)
@@ -173,6 +197,54 @@ QString describe(const MatchAction &a)
         return QCoreApplication::translate("MatchAction", "Extra bout");
     case Action::TeamEnd:
         return QCoreApplication::translate("MatchAction", "Team match closed");
+    case Action::RulesSet:
+        return a.value == 1 ? QCoreApplication::translate("MatchAction", "WKF rules")
+                            : QCoreApplication::translate("MatchAction", "Design rules");
+    case Action::PenaltyStep:
+        return side + u' ' + wkfPenaltySymbol(static_cast<WkfPenalty>(std::clamp(a.value, 0, 5)));
+    case Action::PenaltyBack:
+        return QCoreApplication::translate("MatchAction", "%1 penalty back to %2")
+            .arg(side, a.value > 0 ? wkfPenaltySymbol(static_cast<WkfPenalty>(std::min(a.value, 5)))
+                                   : QStringLiteral("-"));
+    case Action::ShikkakuOn:
+        return QStringLiteral("%1 Shikkaku").arg(side);
+    case Action::ShikkakuOff:
+        return QCoreApplication::translate("MatchAction", "%1 Shikkaku cleared").arg(side);
+    case Action::KikenOn:
+        return QStringLiteral("%1 Kiken").arg(side);
+    case Action::KikenOff:
+        return QCoreApplication::translate("MatchAction", "%1 Kiken cleared").arg(side);
+    case Action::SenshuWithdrawn:
+        return QCoreApplication::translate("MatchAction", "%1 Senshu withdrawn (Torimasen)").arg(side);
+    case Action::ReviewStart:
+        return QCoreApplication::translate("MatchAction", "%1 video review").arg(side);
+    case Action::ReviewKept:
+        return QCoreApplication::translate("MatchAction", "%1 video review: card kept").arg(side);
+    case Action::ReviewLost:
+        return QCoreApplication::translate("MatchAction", "%1 video review: card lost").arg(side);
+    case Action::MedicalStart:
+        return QCoreApplication::translate("MatchAction", "%1 medical time started").arg(side);
+    case Action::MedicalStop:
+        return QCoreApplication::translate("MatchAction", "%1 medical time stopped").arg(side);
+    case Action::MedicalExtend:
+        return QCoreApplication::translate("MatchAction", "%1 medical time extended").arg(side);
+    case Action::MedicalEnd:
+        return QCoreApplication::translate("MatchAction", "%1 medical time ended").arg(side);
+    case Action::MedicalTimeUp:
+        return QCoreApplication::translate("MatchAction", "%1 medical time up").arg(side);
+    case Action::DownCountStart:
+        return QCoreApplication::translate("MatchAction", "%1 ten-second count").arg(side);
+    case Action::DownCountStop:
+        return QCoreApplication::translate("MatchAction", "%1 ten-second count stopped").arg(side);
+    case Action::DownCountEnd:
+        return QCoreApplication::translate("MatchAction", "%1 ten-second count ran out").arg(side);
+    case Action::RestStart:
+        return QCoreApplication::translate("MatchAction", "Rest %1 started")
+            .arg(QStringLiteral("%1:%2").arg(a.value / 60).arg(a.value % 60, 2, 10, QLatin1Char('0')));
+    case Action::RestStop:
+        return QCoreApplication::translate("MatchAction", "Rest stopped");
+    case Action::RestEnd:
+        return QCoreApplication::translate("MatchAction", "Rest over");
     }
     return {};
 }
@@ -191,6 +263,17 @@ bool isUndoable(Action a)
     case Action::NamesSet:
     case Action::Decision:
     case Action::NextBout:
+    case Action::RulesSet:
+    case Action::PenaltyStep:
+    case Action::PenaltyBack:
+    case Action::ShikkakuOn:
+    case Action::ShikkakuOff:
+    case Action::KikenOn:
+    case Action::KikenOff:
+    case Action::SenshuWithdrawn:
+    case Action::ReviewStart:
+    case Action::ReviewKept:
+    case Action::ReviewLost:
     case Action::TeamStart:
     case Action::TeamSubstitute:
     case Action::TeamExtraBout:

@@ -47,6 +47,31 @@ enum class Action {
     TeamSubstitute,
     TeamExtraBout,
     TeamEnd,
+    // The rule set chosen (value: 0 the program's own, 1 the WKF's).
+    RulesSet,
+    // WKF: one penalty line per side (value: the step reached, 1C = 1 ... H = 5;
+    // a step back reaches 0..4), Shikkaku and Kiken.
+    PenaltyStep,
+    PenaltyBack,
+    ShikkakuOn,
+    ShikkakuOff,
+    KikenOn,
+    KikenOff,
+    SenshuWithdrawn, // Torimasen: the holder loses Senshu
+    ReviewStart,     // a side's video review requested
+    ReviewKept,      // the review ended, the card kept
+    ReviewLost,      // the review ended, the card lost
+    MedicalStart,    // a side's medical time started (or resumed)
+    MedicalStop,     // paused
+    MedicalExtend,   // a minute more (value: seconds added)
+    MedicalEnd,      // over: the panel closes
+    MedicalTimeUp,   // the medical time ran out
+    DownCountStart,  // the ten-second count for a downed athlete
+    DownCountStop,   // the athlete stood up in time
+    DownCountEnd,    // the count reached 10: Kiken for that side
+    RestStart,       // rest between bouts (value: its seconds)
+    RestStop,
+    RestEnd, // the rest ran out
 };
 
 struct MatchAction {
@@ -69,8 +94,10 @@ std::optional<Action> actionFromKey(const QString &key);
 QString describe(const MatchAction &a);
 
 // Whether undo can take the action back: scoring, corrections, penalties,
-// Senshu, the field number, a match reset, names, a decision and a
-// bout loaded from the draw.
+// Senshu, the field number, a match reset, names, a decision, a bout loaded
+// from the draw, the rule set, Shikkaku, Kiken, a Senshu withdrawn and the
+// video reviews. The timing of medical and rest time is not, as the clock's
+// is not.
 bool isUndoable(Action a);
 
 // Whether the action puts a fresh bout on the mat (the clock loaded), so

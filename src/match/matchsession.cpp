@@ -21,10 +21,24 @@ QTimer *designTimer(QObject *parent, const char *name, int ms)
     return t;
 }
 
+QString sideName(Side s)
+{
+    return s == Side::Aka ? QStringLiteral("Aka") : QStringLiteral("Ao");
+}
+
 } // namespace
 
-MatchSession::MatchSession(QObject *parent) : QObject(parent)
+MatchSession::MatchSession(QObject *parent)
+    : QObject(parent), review_(this, QStringLiteral("reviewTimer"), [this] { reviewStep(); }),
+      rest_(this, QStringLiteral("restTimer"), [this] { restStep(); })
 {
+    for (Side side : bothSides) {
+        const auto i = static_cast<size_t>(sideIndex(side));
+        medical_[i] = std::make_unique<Countdown>(this, QStringLiteral("medicalTimer") + sideName(side),
+                                                  [this, side] { medicalStep(side); });
+        downCount_[i] = std::make_unique<Countdown>(this, QStringLiteral("downCountTimer") + sideName(side),
+                                                    [this, side] { downCountStep(side); });
+    }
     setObjectName(QStringLiteral("matchSession"));
     // All four stopped at start: the clock, the KO count, and the blinking
     // of Aka's and of Ao's score.
@@ -53,7 +67,7 @@ void MatchSession::setSignalFile(SignalKind kind, const QString &fileName)
 
 QString MatchSession::signalFile(SignalKind kind) const
 {
-    return kind == SignalKind::End ? endFile_ : warningFile_;
+    return fileKind(kind) == SignalKind::End ? endFile_ : warningFile_;
 }
 
 void MatchSession::setMatchTime(const QString &minutes, const QString &seconds)
@@ -147,10 +161,13 @@ void MatchSession::publishState()
 // on both windows before it sounds.
 void MatchSession::playSignal(SignalKind kind)
 {
+    // The WKF's signals are short: one at 15 s left, two at the end.
+    if (state_.rules == Rules::Wkf)
+        kind = kind == SignalKind::End ? SignalKind::TwoShort : SignalKind::OneShort;
     flush(true);
     if (sound_)
         sound_->play(kind, signalFile(kind));
-    const MatchAction a{kind == SignalKind::End ? Action::EndSignal : Action::WarningSignal, {}, 0};
+    const MatchAction a{fileKind(kind) == SignalKind::End ? Action::EndSignal : Action::WarningSignal, {}, 0};
     if (depth_ > 0)
         signalsInAction_.append(a);
     else
@@ -225,7 +242,6 @@ void MatchSession::applyState(const MatchState &s, bool includingClock)
         now.shikkaku = then.shikkaku;
         now.kiken = then.kiken;
         now.review = then.review;
-        now.medical = then.medical;
     }
     state_.fieldNumber = s.fieldNumber;
     // The rule set and what its board shows beyond the design's (the team
@@ -237,7 +253,6 @@ void MatchSession::applyState(const MatchState &s, bool includingClock)
     state_.round = s.round;
     state_.onDeckAka = s.onDeckAka;
     state_.onDeckAo = s.onDeckAo;
-    state_.restSecondsLeft = s.restSecondsLeft;
     BoutCard card = bout_;
     card.number = s.bout;
     card.category = s.category;
@@ -262,5 +277,7 @@ void MatchSession::applyState(const MatchState &s, bool includingClock)
         // A start from here begins a whole second.
         clockAtStop_.clear();
     }
+    // The times that run beside the clock (review, medical, rest).
+    applyWkf(s, includingClock);
     changed();
 }

@@ -3,6 +3,7 @@
 
 #include "match/boutcard.h"
 #include "match/categories.h"
+#include "match/countdown.h"
 #include "match/draw.h"
 #include "match/matchaction.h"
 #include "match/matchstate.h"
@@ -16,7 +17,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QTimer;
@@ -155,7 +158,9 @@ public:
     QString boutResult() const;
     QList<Category> categoryList() const { return categories_; }
     void setCategoryList(const QList<Category> &list) { categories_ = list; }
-    // The category's time into the match time setting.
+    // The category's time into the match time setting, and what else it
+    // carries: its rule set, whether its bouts may end level, and its video
+    // review cards.
     bool applyCategoryTime(const QString &category);
 
     // ---- team matches (teambouts.cpp): two teams bout after bout on one
@@ -181,6 +186,56 @@ public:
     // Whether a level bout may be decided so: within a team match, its
     // bouts end in Hikiwake and only the extra bout takes Hantei.
     bool decisionAllowed(Decision d) const;
+    // ---- the rule set, and what only the WKF rules have (wkfsession.cpp);
+    // under the program's own rules the WKF operations change nothing.
+    Rules rules() const { return state_.rules; }
+    void setRules(Rules rules);
+    // One step along the penalty line, and one back. H ends the bout for
+    // the opponent, as do Shikkaku and Kiken.
+    void stepPenalty(Side side);
+    void stepPenaltyBack(Side side);
+    void setShikkaku(Side side, bool on);
+    void setKiken(Side side, bool on);
+    // Torimasen: the holder loses Senshu; with less than 15 s left neither
+    // side can be given it for the rest of the bout.
+    void withdrawSenshu();
+    // Whether Senshu can be given now (not after such a withdrawal).
+    bool senshuAllowed() const;
+    // A side's video review: requested (the clock stops, the 30 s review
+    // runs) while the side holds a card and no review runs; ended with the
+    // card kept (a valid request, or the camera could not see) or lost.
+    void startReview(Side side);
+    void endReview(Side side, bool kept);
+    bool reviewAllowed(Side side) const;
+    // Cards per side per bout, from the category (1 unless it says).
+    int reviewCardsPerBout() const { return reviewCards_; }
+    // A side's medical time: 3:00 that can be started (the clock stops),
+    // stopped, resumed and extended by a minute; ended, its panel goes.
+    void startMedical(Side side);
+    void stopMedical(Side side);
+    void extendMedical(Side side);
+    void endMedical(Side side);
+    // The ten-second count for a downed athlete; at 10 the side withdraws
+    // (Kiken). Stopped when the athlete stands.
+    void startDownCount(Side side);
+    void stopDownCount(Side side);
+    // Rest between bouts; the clock's start ends it.
+    void startRest(int seconds);
+    void stopRest();
+    // The rest offered after "Next bout": the length of the bout just
+    // fought (or of the match time set, before any), in seconds.
+    int restOffer() const;
+    // Hikiwake can be called: always under the program's own rules, where
+    // the bout allows a draw under the WKF's.
+    bool hikiwakeAllowed() const;
+    // The timers of the times beside the clock.
+    QTimer *reviewTimer() const { return review_.timer(); }
+    QTimer *medicalTimer(Side side) const { return medical_[static_cast<size_t>(sideIndex(side))]->timer(); }
+    QTimer *downCountTimer(Side side) const
+    {
+        return downCount_[static_cast<size_t>(sideIndex(side))]->timer();
+    }
+    QTimer *restTimer() const { return rest_.timer(); }
 
     // ---- undo, redo and restore
     // Puts the scores, penalties, Senshu, the blinking, the field number,
@@ -245,6 +300,17 @@ private:
     QString clockShown() const;
     void loadTeamBout(int index);
     void refreshTeam();
+    // WKF (wkfsession.cpp).
+    void settleWkf();
+    void stopBlinking();
+    void reviewStep();
+    void medicalStep(Side side);
+    void downCountStep(Side side);
+    void restStep();
+    void resetWkf();
+    void applyWkf(const MatchState &state, bool includingClock);
+    void applyCategory(const Category &category);
+    int clockSecondsLeft() const;
 
     MatchState state_;
     MatchState lastShown_;
@@ -278,4 +344,11 @@ private:
     QStringList drawResults_;
     int drawRow_ = -1;
     QList<Category> categories_ = categories::wkf();
+
+    // WKF.
+    int reviewCards_ = 1;
+    int restOffer_ = -1;
+    Countdown review_;
+    std::array<std::unique_ptr<Countdown>, 2> medical_, downCount_;
+    Countdown rest_;
 };

@@ -22,5 +22,6 @@ void MatchSession::reset()
     knipperuit();
     for (Side side : bothSides)
         state_.side(side).senshu = false;
+    resetWkf();
     changed();
 }

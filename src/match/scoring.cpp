@@ -46,5 +46,7 @@ void MatchSession::correct(Side side)
         SideState &s = state_.side(side);
         s.score = scorerules::corrected(s.score);
         knipperuit();
+        // Under the WKF rules what still decides the bout stands.
+        settleWkf();
     });
 }

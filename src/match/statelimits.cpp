@@ -4,6 +4,7 @@
 #include "match/boutcard.h"
 #include "match/scorerules.h"
 #include "match/teammatch.h"
+#include "match/wkfrules.h"
 
 #include <QCoreApplication>
 
@@ -105,6 +106,53 @@ QString teamProblem(const TeamState &t)
     return {};
 }
 
+QString rangeProblem(const QString &what, int value, int least, int most)
+{
+    if (value >= least && value <= most)
+        return {};
+    return QCoreApplication::translate("StateLimits", "%1 %2 is not within %3-%4")
+        .arg(what)
+        .arg(value)
+        .arg(least)
+        .arg(most);
+}
+
+// What only the WKF rules show: the review cards and seconds, medical time,
+// the ten-second count, rest, the round and the pair on deck.
+QString wkfProblem(const MatchState &state)
+{
+    constexpr int longest = 99 * 60 + 59;
+    for (Side s : bothSides) {
+        const SideState &side = state.side(s);
+        const QString who = sideWord(s);
+        for (const QString &p :
+             {rangeProblem(QCoreApplication::translate("StateLimits", "%1's video review cards").arg(who),
+                           side.review.cards, 0, wkfrules::maxReviewCards),
+              rangeProblem(QCoreApplication::translate("StateLimits", "%1's medical time").arg(who),
+                           side.medical.secondsLeft, 0, longest),
+              rangeProblem(QCoreApplication::translate("StateLimits", "%1's ten-second count").arg(who),
+                           side.medical.downCount, -1, wkfrules::downCountSeconds)}) {
+            if (!p.isEmpty())
+                return p;
+        }
+        if (!side.review.last.isEmpty() && side.review.last != u"kept" && side.review.last != u"lost")
+            return QCoreApplication::translate("StateLimits", "%1's video review outcome %2 is unknown")
+                .arg(who, quoted(side.review.last));
+    }
+    for (const QString &p :
+         {rangeProblem(QCoreApplication::translate("StateLimits", "the video review's seconds"),
+                       state.reviewSecondsLeft, 0, wkfrules::reviewSeconds),
+          rangeProblem(QCoreApplication::translate("StateLimits", "the rest's seconds"),
+                       state.restSecondsLeft, -1, longest),
+          textProblem(QCoreApplication::translate("StateLimits", "the round"), state.round),
+          textProblem(QCoreApplication::translate("StateLimits", "Aka on deck"), state.onDeckAka),
+          textProblem(QCoreApplication::translate("StateLimits", "Ao on deck"), state.onDeckAo)}) {
+        if (!p.isEmpty())
+            return p;
+    }
+    return {};
+}
+
 } // namespace
 
 namespace statelimits {
@@ -189,7 +237,9 @@ QString problem(const MatchState &state)
     if (decisionKey(decisionFromKey(state.decision)) != state.decision)
         return QCoreApplication::translate("StateLimits", "the decision %1 is unknown")
             .arg(quoted(state.decision));
-    return teamProblem(state.team);
+    if (const QString p = teamProblem(state.team); !p.isEmpty())
+        return p;
+    return wkfProblem(state);
 }
 
 } // namespace statelimits

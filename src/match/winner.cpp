@@ -21,6 +21,12 @@ void MatchSession::setWinner(Side side, const QString &how)
 
 void MatchSession::eindewedstrijd()
 {
+    // Under the WKF rules the lead of 8 ends the bout, whatever the setup
+    // row says.
+    if (state_.rules == Rules::Wkf) {
+        settleWkf();
+        return;
+    }
     const int aka = state_.side(Side::Aka).score;
     const int ao = state_.side(Side::Ao).score;
     for (Side winner : scorerules::gapWinners(aka, ao, scorerules::winningGap(gapText_))) {
@@ -32,6 +38,12 @@ void MatchSession::eindewedstrijd()
 
 void MatchSession::scoreknipper()
 {
+    // Under the WKF rules a level score goes on to Senshu, then the Ippon,
+    // then the Waza-ari.
+    if (state_.rules == Rules::Wkf) {
+        settleWkf();
+        return;
+    }
     const int aka = state_.side(Side::Aka).score;
     const int ao = state_.side(Side::Ao).score;
     const QString how = aka == ao ? QStringLiteral("senshu") : QStringLiteral("time");
@@ -43,14 +55,7 @@ void MatchSession::scoreknipper()
 
 void MatchSession::knipperuit()
 {
-    Timer3->stop();
-    Timer4->stop();
-    for (Side side : bothSides) {
-        SideState &s = state_.side(side);
-        s.winner = false;
-        s.how.clear();
-        s.digitsShown = true;
-    }
+    stopBlinking();
     // A decided result ends with the blinking it started.
     decision_ = Decision::None;
     decisionWinner_.reset();

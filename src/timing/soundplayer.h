@@ -3,8 +3,17 @@
 #include <QString>
 #include <functional>
 
-// The two acoustic signals of the program.
-enum class SignalKind { End, Warning };
+// The acoustic signals of the program: the end of a match and the warning
+// before it, and under the WKF rules one short signal at 15 s left and two
+// short ones at the end of time. The short ones sound the warning's and the
+// end's file where the operator chose one.
+enum class SignalKind { End, Warning, OneShort, TwoShort };
+
+// The signal whose sound file a kind plays: End or Warning.
+constexpr SignalKind fileKind(SignalKind kind)
+{
+    return kind == SignalKind::End || kind == SignalKind::TwoShort ? SignalKind::End : SignalKind::Warning;
+}
 
 // What the operator needs to know about the signals: whether they can sound
 // at all, and whether a chosen file is being replaced by the built-in tone.

@@ -69,6 +69,8 @@ JournalRecord simple(JournalRecord::Kind kind, qint64 seq, const QString &match 
 // A match played from a script of steps on one state:
 //   aka+3 ao+1       award (the step's points)
 //   aka-win ao-win   the side's score starts blinking
+//   ao-win:KK        ... and the match says how (WKF)
+//   wkf hikiwake     the WKF rules; the bout called a draw
 //   ao:H             Ao's category 1 H set (a penalty action)
 //   timeup koend     the match's own events
 QList<JournalRecord> played(const QString &script)
@@ -80,8 +82,15 @@ QList<JournalRecord> played(const QString &script)
     for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
         const Side side = step.startsWith(u"aka") ? Side::Aka : Side::Ao;
         MatchAction a;
-        if (step.endsWith(u"-win")) {
+        if (step.contains(u"-win")) {
             s.side(side).winner = true;
+            s.side(side).how = step.section(u':', 1);
+            continue;
+        } else if (step == u"wkf") {
+            s.rules = Rules::Wkf;
+            continue;
+        } else if (step == u"hikiwake") {
+            s.decision = QStringLiteral("hikiwake");
             continue;
         } else if (step == u"timeup") {
             a = {Action::TimeUp};
@@ -365,6 +374,23 @@ void tst_JournalFile::results_tellWinnerAndHow_data()
     QTest::newRow("KO count out") << "aka+1 koend aka-win"
                                   << "Aka"
                                   << "KO";
+    // Under the WKF rules the match's own word, where the records alone
+    // would say "time", "decision" or nothing.
+    QTest::newRow("WKF: Senshu on a level score") << "wkf aka+2 ao+2 timeup aka-win:senshu"
+                                                  << "Aka"
+                                                  << "senshu";
+    QTest::newRow("WKF: more Waza-ari") << "wkf aka+2 ao+1 ao+1 timeup aka-win:wazaari"
+                                        << "Aka"
+                                        << "wazaari";
+    QTest::newRow("WKF: Hantei") << "wkf aka+1 ao+1 timeup ao-win:hantei"
+                                 << "Ao"
+                                 << "hantei";
+    QTest::newRow("WKF: Kiken before time") << "wkf aka+1 ao-win:KK"
+                                            << "Ao"
+                                            << "KK";
+    QTest::newRow("WKF: Hikiwake") << "wkf aka+1 ao+1 timeup hikiwake"
+                                   << ""
+                                   << "hikiwake";
     QTest::newRow("level at time up") << "aka+1 ao+1 timeup"
                                       << ""
                                       << "decision";

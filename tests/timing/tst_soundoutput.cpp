@@ -92,6 +92,12 @@ void TestSoundOutput::signalsArrive_data()
     QTest::newRow("missing file: built-in warning beeps")
         << SignalKind::Warning << m_dir.filePath(QStringLiteral("gone.wav")) << SignalTone::kWarningFrequency
         << QList<double>{SignalTone::kBeepSeconds, SignalTone::kBeepSeconds};
+    QTest::newRow("built-in one short signal")
+        << SignalKind::OneShort << QString() << SignalTone::kWarningFrequency
+        << QList<double>{SignalTone::kBeepSeconds};
+    QTest::newRow("two short signals from the end's file")
+        << SignalKind::TwoShort << writeWave("two.wav", WaveLayout{false, 16, 2, 48000, false, {}}, 880, 0.2)
+        << 880.0 << QList<double>{0.2, 0.2};
     QTest::newRow("24-bit stereo 44.1 kHz file")
         << SignalKind::End << writeWave("a.wav", WaveLayout{false, 24, 2, 44100, false, {}}, 523, 0.3)
         << 523.0 << QList<double>{0.3};

@@ -1,6 +1,8 @@
 #include "timing/sound/helperprotocol.h"
 
 #include <QList>
+#include <array>
+#include <utility>
 
 namespace helperprotocol {
 
@@ -27,11 +29,36 @@ std::optional<quint64> parseId(const QByteArray &field)
     return ok ? std::optional<quint64>(id) : std::nullopt;
 }
 
+constexpr std::array<std::pair<SignalKind, const char *>, 4> kindWords{{
+    {SignalKind::End, "end"},
+    {SignalKind::Warning, "warning"},
+    {SignalKind::OneShort, "short"},
+    {SignalKind::TwoShort, "twoshort"},
+}};
+
+QByteArray kindWord(SignalKind kind)
+{
+    for (const auto &[k, word] : kindWords) {
+        if (k == kind)
+            return word;
+    }
+    return "end";
+}
+
+std::optional<SignalKind> kindOf(const QByteArray &word)
+{
+    for (const auto &[k, w] : kindWords) {
+        if (word == w)
+            return k;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QByteArray encode(const Play &play)
 {
-    return "play " + QByteArray::number(play.id) + (play.kind == SignalKind::End ? " end " : " warning ") +
+    return "play " + QByteArray::number(play.id) + ' ' + kindWord(play.kind) + ' ' +
            play.fileName.toUtf8().toBase64() + '\n';
 }
 
@@ -49,14 +76,15 @@ QByteArray encode(const Done &done)
 std::optional<Play> parsePlay(const QByteArray &line)
 {
     const QList<QByteArray> f = line.split(' ');
-    if (f.size() != 4 || f[0] != "play" || (f[2] != "end" && f[2] != "warning"))
+    const std::optional<SignalKind> kind = f.size() == 4 ? kindOf(f[2]) : std::nullopt;
+    if (!kind || f[0] != "play")
         return std::nullopt;
     const std::optional<quint64> id = parseId(f[1]);
     const auto name = QByteArray::fromBase64Encoding(f[3], QByteArray::Base64Encoding |
                                                                QByteArray::AbortOnBase64DecodingErrors);
     if (!id || !name)
         return std::nullopt;
-    return Play{*id, f[2] == "end" ? SignalKind::End : SignalKind::Warning, QString::fromUtf8(*name)};
+    return Play{*id, *kind, QString::fromUtf8(*name)};
 }
 
 std::optional<Ready> parseReady(const QByteArray &line)

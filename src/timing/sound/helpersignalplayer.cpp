@@ -205,7 +205,7 @@ private:
             return;
         const helperprotocol::Play play = *m_awaiting;
         m_awaiting.reset();
-        (play.kind == SignalKind::End ? m_health.endFileUnusable : m_health.warningFileUnusable) =
+        (fileKind(play.kind) == SignalKind::End ? m_health.endFileUnusable : m_health.warningFileUnusable) =
             done.fileUnusable;
         if (!done.outputWorks && retry(play))
             return;

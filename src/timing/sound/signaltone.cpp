@@ -41,6 +41,8 @@ PcmAudio SignalTone::generate(SignalKind kind)
     audio.channels = 1;
     if (kind == SignalKind::End) {
         appendTone(audio.samples, kEndFrequency, kEndSeconds);
+    } else if (kind == SignalKind::OneShort) {
+        appendTone(audio.samples, kWarningFrequency, kBeepSeconds);
     } else {
         appendTone(audio.samples, kWarningFrequency, kBeepSeconds);
         appendSilence(audio.samples, kGapSeconds);

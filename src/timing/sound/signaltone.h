@@ -5,7 +5,8 @@
 
 // The tones sounded when no usable file is set, so that a fresh install is
 // not silent. End is one long steady tone; Warning is two short, higher
-// beeps, so the two cannot be mistaken for each other at the mat.
+// beeps, so the two cannot be mistaken for each other at the mat. The short
+// signals are one and two of those beeps.
 class SignalTone {
 public:
     static constexpr int kSampleRate = 48000;

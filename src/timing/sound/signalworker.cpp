@@ -5,6 +5,7 @@
 
 #include <QLoggingCategory>
 #include <QThread>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcSound, "vurodo.sound")
 
@@ -18,8 +19,19 @@ PcmAudio SignalWorker::soundFor(SignalKind kind, const QString &fileName, bool *
         *fileUnusable = false;
     if (!fileName.isEmpty()) {
         WaveDecodeResult wave = loadWaveFile(fileName);
-        if (wave.ok())
+        if (wave.ok()) {
+            // Two short signals from one file: the file twice, with the
+            // built-in beeps' gap between.
+            if (kind == SignalKind::TwoShort) {
+                std::vector<float> &pcm = wave.audio.samples;
+                const std::vector<float> once = pcm;
+                const auto gap = std::size_t(std::lround(SignalTone::kGapSeconds * wave.audio.sampleRate)) *
+                                 std::size_t(wave.audio.channels);
+                pcm.insert(pcm.end(), gap, 0.0f);
+                pcm.insert(pcm.end(), once.begin(), once.end());
+            }
             return std::move(wave.audio);
+        }
         qCWarning(lcSound).noquote() << "Signal file" << fileName << "not used:" << waveErrorText(wave.error);
         if (fileUnusable)
             *fileUnusable = true;
