@@ -40,10 +40,12 @@ double inkHeight(InkClass c)
     return p.above[static_cast<int>(c)] + p.below[static_cast<int>(c)];
 }
 
-// The largest font whose ink of the class fits `height`.
+// The largest font whose ink of the class fits `height`, less a pixel that
+// the rasteriser may add to a glyph's edge.
 int tallest(double height, InkClass c)
 {
-    return std::max(hall::rule::minPixels, static_cast<int>(std::floor(height / inkHeight(c))));
+    return std::max(hall::rule::minPixels,
+                    static_cast<int>(std::floor((height - hall::rule::inkSpare) / inkHeight(c))));
 }
 
 // The largest font, at most maxPx, in which the text with its air and

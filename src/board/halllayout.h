@@ -129,6 +129,9 @@ inline constexpr int padExtra = 1;
 // Pixels of width a text needs beyond its advance and its air.
 inline constexpr int widthExtra = 2;
 inline constexpr int minPixels = 4;
+// Pixels of a room's height kept free of ink: a glyph's edge may darken
+// one pixel more than its outline covers.
+inline constexpr int inkSpare = 1;
 // A name room of two lines: the name takes nameShare of its height.
 inline constexpr double nameShare = 0.56;
 // A flag is the name's cap height high, flagAspect times as wide, with
