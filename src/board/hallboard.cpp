@@ -190,6 +190,9 @@ void placeLines(const Field &f, const QJsonObject &state, const QSizeF &size, QL
                 }
             }
         }
+        // A name of one line without a club stands in the middle of the room.
+        if (twoLines && second.isEmpty() && club.isEmpty())
+            firstRoom = room;
         const int flagH = withFlag ? static_cast<int>(std::lround(p.capHeight * namePx)) : 0;
         const int flagW = withFlag ? static_cast<int>(std::lround(flagH * hall::rule::flagAspect)) : 0;
         const int gap =
