@@ -208,6 +208,69 @@
     </message>
 </context>
 <context>
+    <name>HallBoard</name>
+    <message>
+        <source>Tavor Vurodo Scoreboard</source>
+        <translation>Tavor Vurodo Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>8-point lead</source>
+        <translation>8 Punkte Vorsprung</translation>
+    </message>
+    <message>
+        <source>On points</source>
+        <translation>Nach Punkten</translation>
+    </message>
+    <message>
+        <source>More Ippon</source>
+        <translation>Mehr Ippon</translation>
+    </message>
+    <message>
+        <source>More Waza-ari</source>
+        <translation>Mehr Waza-ari</translation>
+    </message>
+    <message>
+        <source>Video review %1</source>
+        <translation>Videobeweis %1</translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation>Pause %1</translation>
+    </message>
+    <message>
+        <source>Next: %1 – %2</source>
+        <translation>Nächste: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Medical %1</source>
+        <translation>Arzt %1</translation>
+    </message>
+    <message>
+        <source>Count %1</source>
+        <translation>Auszählen %1</translation>
+    </message>
+    <message>
+        <source>Bout %1/%2</source>
+        <translation>Kampf %1/%2</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Zusatzkampf</translation>
+    </message>
+    <message>
+        <source>Match decided</source>
+        <translation>Begegnung entschieden</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 Pkt.</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Zusatz</translation>
+    </message>
+</context>
+<context>
     <name>HallMat</name>
     <message>
         <source>Hall (MQTT)...</source>

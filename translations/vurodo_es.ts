@@ -208,6 +208,69 @@
     </message>
 </context>
 <context>
+    <name>HallBoard</name>
+    <message>
+        <source>Tavor Vurodo Scoreboard</source>
+        <translation>Marcador Tavor Vurodo</translation>
+    </message>
+    <message>
+        <source>8-point lead</source>
+        <translation>8 puntos de ventaja</translation>
+    </message>
+    <message>
+        <source>On points</source>
+        <translation>Por puntos</translation>
+    </message>
+    <message>
+        <source>More Ippon</source>
+        <translation>Más Ippon</translation>
+    </message>
+    <message>
+        <source>More Waza-ari</source>
+        <translation>Más Waza-ari</translation>
+    </message>
+    <message>
+        <source>Video review %1</source>
+        <translation>Revisión de vídeo %1</translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation>Descanso %1</translation>
+    </message>
+    <message>
+        <source>Next: %1 – %2</source>
+        <translation>Siguiente: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Medical %1</source>
+        <translation>Médico %1</translation>
+    </message>
+    <message>
+        <source>Count %1</source>
+        <translation>Cuenta %1</translation>
+    </message>
+    <message>
+        <source>Bout %1/%2</source>
+        <translation>Combate %1/%2</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Combate extra</translation>
+    </message>
+    <message>
+        <source>Match decided</source>
+        <translation>Encuentro decidido</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 ptos</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+</context>
+<context>
     <name>HallMat</name>
     <message>
         <source>Hall (MQTT)...</source>

@@ -208,6 +208,69 @@
     </message>
 </context>
 <context>
+    <name>HallBoard</name>
+    <message>
+        <source>Tavor Vurodo Scoreboard</source>
+        <translation>Tableau Tavor Vurodo</translation>
+    </message>
+    <message>
+        <source>8-point lead</source>
+        <translation>8 points d&apos;écart</translation>
+    </message>
+    <message>
+        <source>On points</source>
+        <translation>Aux points</translation>
+    </message>
+    <message>
+        <source>More Ippon</source>
+        <translation>Plus d&apos;Ippon</translation>
+    </message>
+    <message>
+        <source>More Waza-ari</source>
+        <translation>Plus de Waza-ari</translation>
+    </message>
+    <message>
+        <source>Video review %1</source>
+        <translation>Arbitrage vidéo %1</translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation>Repos %1</translation>
+    </message>
+    <message>
+        <source>Next: %1 – %2</source>
+        <translation>Suivants : %1 – %2</translation>
+    </message>
+    <message>
+        <source>Medical %1</source>
+        <translation>Médical %1</translation>
+    </message>
+    <message>
+        <source>Count %1</source>
+        <translation>Compte %1</translation>
+    </message>
+    <message>
+        <source>Bout %1/%2</source>
+        <translation>Combat %1/%2</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Combat supplémentaire</translation>
+    </message>
+    <message>
+        <source>Match decided</source>
+        <translation>Rencontre décidée</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 pts</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Suppl.</translation>
+    </message>
+</context>
+<context>
     <name>HallMat</name>
     <message>
         <source>Hall (MQTT)...</source>

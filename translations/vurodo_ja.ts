@@ -208,6 +208,69 @@
     </message>
 </context>
 <context>
+    <name>HallBoard</name>
+    <message>
+        <source>Tavor Vurodo Scoreboard</source>
+        <translation>Tavor Vurodo スコアボード</translation>
+    </message>
+    <message>
+        <source>8-point lead</source>
+        <translation>8ポイント差</translation>
+    </message>
+    <message>
+        <source>On points</source>
+        <translation>ポイントで優勢</translation>
+    </message>
+    <message>
+        <source>More Ippon</source>
+        <translation>Ippon 数で優勢</translation>
+    </message>
+    <message>
+        <source>More Waza-ari</source>
+        <translation>Waza-ari 数で優勢</translation>
+    </message>
+    <message>
+        <source>Video review %1</source>
+        <translation>ビデオレビュー %1</translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation>休憩 %1</translation>
+    </message>
+    <message>
+        <source>Next: %1 – %2</source>
+        <translation>次: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Medical %1</source>
+        <translation>治療 %1</translation>
+    </message>
+    <message>
+        <source>Count %1</source>
+        <translation>カウント %1</translation>
+    </message>
+    <message>
+        <source>Bout %1/%2</source>
+        <translation>試合 %1/%2</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>代表戦</translation>
+    </message>
+    <message>
+        <source>Match decided</source>
+        <translation>勝敗決定</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 点</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>代表戦</translation>
+    </message>
+</context>
+<context>
     <name>HallMat</name>
     <message>
         <source>Hall (MQTT)...</source>

@@ -208,6 +208,69 @@
     </message>
 </context>
 <context>
+    <name>HallBoard</name>
+    <message>
+        <source>Tavor Vurodo Scoreboard</source>
+        <translation>Tavor Vurodo Scorebord</translation>
+    </message>
+    <message>
+        <source>8-point lead</source>
+        <translation>8 punten voorsprong</translation>
+    </message>
+    <message>
+        <source>On points</source>
+        <translation>Op punten</translation>
+    </message>
+    <message>
+        <source>More Ippon</source>
+        <translation>Meer Ippon</translation>
+    </message>
+    <message>
+        <source>More Waza-ari</source>
+        <translation>Meer Waza-ari</translation>
+    </message>
+    <message>
+        <source>Video review %1</source>
+        <translation>Videoreview %1</translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation>Rust %1</translation>
+    </message>
+    <message>
+        <source>Next: %1 – %2</source>
+        <translation>Volgende: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Medical %1</source>
+        <translation>Medisch %1</translation>
+    </message>
+    <message>
+        <source>Count %1</source>
+        <translation>Tellen %1</translation>
+    </message>
+    <message>
+        <source>Bout %1/%2</source>
+        <translation>Partij %1/%2</translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation>Extra partij</translation>
+    </message>
+    <message>
+        <source>Match decided</source>
+        <translation>Wedstrijd beslist</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 ptn</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+</context>
+<context>
     <name>HallMat</name>
     <message>
         <source>Hall (MQTT)...</source>
