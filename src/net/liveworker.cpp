@@ -41,6 +41,7 @@ constexpr Page pages[] = {
     {"/assets/feed.js", ":/live/assets/feed.js", "text/javascript; charset=utf-8"},
     {"/assets/board.js", ":/live/assets/board.js", "text/javascript; charset=utf-8"},
     {"/assets/boardtable.js", ":/live/assets/boardtable.js", "text/javascript; charset=utf-8"},
+    {"/assets/hallboard.js", ":/live/assets/hallboard.js", "text/javascript; charset=utf-8"},
     {"/assets/overlay.js", ":/live/assets/overlay.js", "text/javascript; charset=utf-8"},
     {"/assets/live.css", ":/live/assets/live.css", "text/css; charset=utf-8"},
     {"/hall/", ":/hall/index.html", "text/html; charset=utf-8", true},
