@@ -418,8 +418,31 @@ async function boardAsTheWindow(browser) {
       check('the broker board takes nothing from the mat', last.feeds === 1 &&
             (await fromBroker.evaluate(() => document.body.dataset.source)) === 'broker', 'feeds ' + last.feeds);
     }
+    // The overlay follows: the WKF penalty line and the cards, the teams.
+    const overlay = await browser.newPage();
+    overlay.on('pageerror', (e) => errors.push(String(e)));
+    await overlay.goto(base + '/overlay', { waitUntil: 'load' });
+    const overlayWants = {
+      'WKF bout': { left: ['2C', 'VR', 'Sato Kenji'], right: ['HC', 'Dupont'], none: ['Bout'] },
+      'team match': { left: ['Japan 1', 'VR', 'Tanaka Ryo'], right: ['France 1', '1C', 'VR'], time: ['Bout 3/5'] },
+      'team match, mirrored': { left: ['France 1', '1C'], right: ['Japan 1'], time: ['Bout 3/5'] },
+    };
     for (const [name, state] of hallStates) {
       const shown = await mat.put(state);
+      const want = overlayWants[name];
+      let seen = null;
+      for (const until = Date.now() + 10000; Date.now() < until;) {
+        seen = await overlay.evaluate(() => {
+          const text = (id) => document.getElementById(id).innerText.replace(/\s+/g, ' ');
+          return { left: text('left'), right: text('right'), time: text('time') };
+        });
+        const has = (where, list) => (list || []).every((t) => seen[where].includes(t));
+        if (has('left', want.left) && has('right', want.right) && has('time', want.time) &&
+            !(want.none || []).some((t) => (seen.left + seen.right + seen.time).includes(t))) break;
+        seen.missing = true;
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      check('overlay follows the board for the hall: ' + name, !seen.missing, JSON.stringify(seen));
       const win = shown.hall;
       check('the window opens the board for the hall: ' + name, !!win && win.layout === (state.team ? 'team' : 'wkf'),
             JSON.stringify(win && win.layout));
@@ -434,6 +457,7 @@ async function boardAsTheWindow(browser) {
         await page.screenshot({ path: path.join(shots, 'board-hall-' + name.replace(/\W+/g, '-') + '.png') });
       }
     }
+    await overlay.close();
     check('no script errors or policy violations on the boards', errors.length === 0, errors.join(' | '));
 
     // Phones as Chrome on Android lays out pages: the board fills the
