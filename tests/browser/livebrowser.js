@@ -443,6 +443,11 @@ async function boardAsTheWindow(browser) {
         await new Promise((r) => setTimeout(r, 50));
       }
       check('overlay follows the board for the hall: ' + name, !seen.missing, JSON.stringify(seen));
+      if (shots) {
+        await overlay.bringToFront();
+        await overlay.screenshot({ path: path.join(shots, 'overlay-hall-' + name.replace(/\W+/g, '-') + '.png'),
+                                   omitBackground: true });
+      }
       const win = shown.hall;
       check('the window opens the board for the hall: ' + name, !!win && win.layout === (state.team ? 'team' : 'wkf'),
             JSON.stringify(win && win.layout));
