@@ -393,7 +393,7 @@ QJsonObject hallShared()
                          {QStringLiteral("draw"), colour(hall::colours::draw)}}},
             {QStringLiteral("texts"), texts},
             {QStringLiteral("hows"), hows},
-            {QStringLiteral("extraBout"), QStringLiteral("Extra")}};
+            {QStringLiteral("extraBout"), hall::extraBoutSource()}};
 }
 
 QJsonArray hallChooser()

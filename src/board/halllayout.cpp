@@ -409,9 +409,14 @@ QStringList howKeys()
     return out;
 }
 
+QString extraBoutSource()
+{
+    return text(texts[9]);
+}
+
 QString extraBout()
 {
-    return translated(text(texts[9]));
+    return translated(extraBoutSource());
 }
 
 QStringList sourceTexts()

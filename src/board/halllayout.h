@@ -43,7 +43,8 @@ QString translated(const QString &source);
 // board does not name; and every key it names.
 QString howSource(const QString &key);
 QStringList howKeys();
-// The strip's name for the extra bout, translated.
+// The strip's name for the extra bout, as its source text and translated.
+QString extraBoutSource();
 QString extraBout();
 // Every source text the layouts may show translated, for the browser's
 // dictionaries.
