@@ -220,7 +220,8 @@ QList<std::pair<QString, MatchState>> states()
         }
     }
     // The event row's other uses: medical time on both sides (one counting),
-    // rest with a long pair on deck, the pair on deck alone, Hikiwake.
+    // rest (with Senshu struck through and a Shikkaku), the pair on deck,
+    // Hikiwake.
     MatchState base = out.at(2).second;
     base.side(Side::Ao).review.inReview = false;
     MatchState medical = base;
@@ -231,6 +232,7 @@ QList<std::pair<QString, MatchState>> states()
     rest.restSecondsLeft = 300;
     rest.senshuBlocked = true;
     rest.side(Side::Aka).senshu = false;
+    rest.side(Side::Aka).shikkaku = true;
     out.append({QStringLiteral("rest"), rest});
     MatchState deck = base;
     deck.onDeckAka = QStringLiteral("Maximiliano Fern\u00e1ndez de la Torre");
