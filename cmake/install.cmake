@@ -70,9 +70,13 @@ if(BUILD_TESTING)
     else()
         message(WARNING "desktop-file-validate or appstreamcli missing: the menu entry and metadata checks are left out")
     endif()
-    add_test(NAME packaging_installed_files
-             COMMAND ${VURODO_PACKAGING}/check-installed-files.sh ${CMAKE_BINARY_DIR}
-                     ${VURODO_PACKAGING}/installed-files.txt)
+    # A sanitizer build is never packaged: its instrumentation names the
+    # source files, so the check for build paths would fail on it by design.
+    if(NOT VURODO_SANITIZE)
+        add_test(NAME packaging_installed_files
+                 COMMAND ${VURODO_PACKAGING}/check-installed-files.sh ${CMAKE_BINARY_DIR}
+                         ${VURODO_PACKAGING}/installed-files.txt)
+    endif()
     add_test(NAME packaging_command_line
              COMMAND ${VURODO_PACKAGING}/check-command-line.sh $<TARGET_FILE:vurodo> ${PROJECT_VERSION})
 endif()

@@ -707,8 +707,10 @@ bool Vurodo::eventFilter(QObject *watched, QEvent *event)
     // A window system that activates the scoreboard all the same (on showing
     // it, or on a click, against its hints) gets the control window back
     // active at once, so that the operator's keys keep coming here.
-    const bool onABoard = watched && (watched == scoreboard_.data() || watched == hallBoard_.data());
-    if (event->type() == QEvent::WindowActivate && onABoard && isVisible()) {
+    // (Only activations are compared with the boards: other events come from a
+    // board's children while it is being destroyed, when it is no board any more.)
+    if (event->type() == QEvent::WindowActivate && watched &&
+        (watched == scoreboard_.data() || watched == hallBoard_.data()) && isVisible()) {
         QTimer::singleShot(0, this, [this] {
             if (isVisible() && !isMinimized() && !isActiveWindow())
                 activateWindow();

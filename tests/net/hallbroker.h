@@ -31,6 +31,7 @@
 #include <mutex>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -167,6 +168,10 @@ public:
     {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.setStandardOutputFile(QProcess::nullDevice());
+        // A test that aborts (a sanitizer's report) takes its broker with it:
+        // a broker left running would hold the test's output open and keep
+        // CTest waiting until its time-out.
+        process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         process_.start(program(), {QStringLiteral("-c"), dir_.filePath(QStringLiteral("mosquitto.conf"))});
         if (!process_.waitForStarted(5000))
             return false;

@@ -131,7 +131,8 @@ void TestHallBroker::backlog_doesNotHoldUpTheState()
             const qint64 seq = seqs.add(msg.payload);
             if (lastSeq.exchange(std::max(lastSeq.load(), seq)) == 0) {
                 QMetaObject::invokeMethod(
-                    qApp, [&] { publisher->publishState(scored); }, Qt::QueuedConnection);
+                    QCoreApplication::instance(), [&] { publisher->publishState(scored); },
+                    Qt::QueuedConnection);
             }
         } else if (msg.topic.endsWith(QLatin1String("/state")) &&
                    matchStateFromJson(parsed(msg.payload)) == scored) {
@@ -173,7 +174,8 @@ void TestHallBroker::backlog_keepsItsOrderAcrossReconnection()
         seqs.add(msg.payload);
         if (++records == backlog / 10) {
             QMetaObject::invokeMethod(
-                qApp, [&] { publisher->setMat(QStringLiteral("3")); }, Qt::QueuedConnection);
+                QCoreApplication::instance(), [&] { publisher->setMat(QStringLiteral("3")); },
+                Qt::QueuedConnection);
         }
     });
     HallSettings settings;
