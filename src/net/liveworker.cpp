@@ -1,5 +1,6 @@
 #include "net/liveworker.h"
 
+#include "board/halllayout.h"
 #include "net/boardaddress.h"
 #include "net/guardedtcpserver.h"
 #include "net/qrsvg.h"
@@ -312,6 +313,20 @@ bool LiveWorker::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
                                                                request.value("Host"), access_))}};
         answer(makeResponder(request, socket), head, Status::Ok, "application/json",
                QJsonDocument(list).toJson(QJsonDocument::Compact), h);
+        return closing();
+    }
+    if (path == QLatin1String("/assets/halltexts.js")) {
+        // The board for the hall's texts in the language the windows show
+        // now (the language can change while a page is open; a new page
+        // takes the new one).
+        h.cache = "no-store";
+        QJsonObject texts;
+        for (const QString &source : hall::sourceTexts())
+            texts[source] = hall::translated(source);
+        answer(makeResponder(request, socket), head, Status::Ok, "text/javascript; charset=utf-8",
+               "'use strict';\nwindow.hallTexts = " + QJsonDocument(texts).toJson(QJsonDocument::Compact) +
+                   ";\n",
+               h);
         return closing();
     }
     if (path == QLatin1String("/qr.svg")) {

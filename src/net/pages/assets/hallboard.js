@@ -295,7 +295,9 @@
   // Draws the layout `layout` (of kind "hall") of `table` for `state` on
   // `canvas`, W x H page pixels; returns the items placed.
   function draw(canvas, table, layout, state, W, H) {
-    const shared = Object.assign({ sides: table.sides }, table.hall);
+    // The texts in the program's language, as the server gives them; the
+    // table's (those of the build) where it gives none.
+    const shared = Object.assign({ sides: table.sides }, table.hall, window.hallTexts ? { texts: window.hallTexts } : {});
     const fields = holds(state, 'mirrored') ? layout.mirrored : layout.plain;
     const items = placer(shared, table.flags)(fields, state, W, H);
     const ratio = window.devicePixelRatio || 1;
