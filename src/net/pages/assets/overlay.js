@@ -27,6 +27,13 @@
 
   const left = document.getElementById('left'), right = document.getElementById('right');
   const time = document.getElementById('time');
+  // A text of the board for the hall in the program's language, its %1 and
+  // %2 filled in.
+  function say(source, ...args) {
+    const texts = window.hallTexts || {};
+    const format = Object.hasOwn(texts, source) ? texts[source] : source;
+    return format.replace(/%([1-9])/g, (m, n) => (Number(n) <= args.length ? String(args[n - 1]) : ''));
+  }
   // The WKF penalty line: Kiken, Shikkaku, else the step reached.
   function wkfMarks(pens, s) {
     const symbol = s.kiken ? 'KK' : s.shikkaku ? 'S' : (s.wkfPenalty || '');
@@ -76,9 +83,9 @@
     const bout = time.querySelector('.bout');
     bout.hidden = !team.active;
     bout.textContent = !team.active ? ''
-      : team.stage === 'extra' ? 'Extra bout'
-        : team.stage === 'decided' || team.stage === 'over' ? 'Match decided'
-          : 'Bout ' + ((team.boutIndex ?? 0) + 1) + '/' + (team.boutCount ?? 0);
+      : team.stage === 'extra' ? say('Extra bout')
+        : team.stage === 'decided' || team.stage === 'over' ? say('Match decided')
+          : say('Bout %1/%2', (team.boutIndex ?? 0) + 1, team.boutCount ?? 0);
     time.classList.toggle('warning', !!clock.warning && !ko.shown);
     bar.hidden = false;
   }
