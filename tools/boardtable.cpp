@@ -321,7 +321,8 @@ QJsonArray hallFields(const hall::Layout &layout)
                                            {QStringLiteral("arguments"), strings(c.arguments)},
                                            {QStringLiteral("ink"), colour(c.look.ink)},
                                            {QStringLiteral("fill"), colour(c.look.fill)},
-                                           {QStringLiteral("strike"), c.look.strike}});
+                                           {QStringLiteral("strike"), c.look.strike},
+                                           {QStringLiteral("minCapHeight"), c.minCapHeight}});
             }
             o[QStringLiteral("choices")] = choices;
             o[QStringLiteral("ink")] = static_cast<int>(f.ink);

@@ -120,13 +120,15 @@ void placeText(const Field &f, const QJsonObject &state, const QSizeF &size, QLi
             arguments.append(hall::argument(state, a));
         const QString text = hall::fill(hall::translated(c.format), arguments).trimmed();
         const QRectF room = scaled(f.room, size);
+        const double in = f.inset * room.height();
+        const QRectF inner = room.adjusted(in, in, -in, -in);
+        const int px = text.isEmpty() ? 0 : fitted(text, tallest(inner.height(), f.ink), inner.width(), 0);
+        if (!text.isEmpty() && HallBoard::proportions().capHeight * px < c.minCapHeight * size.height())
+            continue;
         if (c.look.fill.isValid())
             out.append(boxItem(f.name + QStringLiteral("Box"), room, c.look.fill));
         if (text.isEmpty())
             return;
-        const double in = f.inset * room.height();
-        const QRectF inner = room.adjusted(in, in, -in, -in);
-        const int px = fitted(text, tallest(inner.height(), f.ink), inner.width(), 0);
         out.append(textItem(f.name, text, inner, px, f.ink, f.align, c.look));
         return;
     }

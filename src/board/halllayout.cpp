@@ -275,19 +275,24 @@ Field clock(double top, double bottom)
     return f;
 }
 
-// The winner of the bout and how, or Hikiwake.
+// The winner of the bout and how, or Hikiwake. With the winner's name while
+// that reads at 20 m (90 pixels of capitals on 1080 lines), else with the
+// side's: the name stands above the score all the same.
 QList<Choice> boutEnd()
 {
     QList<Choice> out;
+    constexpr double readable = 90.0 / 1080.0;
     for (const QString &s : sides) {
         const QString winner = s + QStringLiteral(".winner");
         const QString name = s + QStringLiteral(".name");
         const Look look{Qt::white, sideColour(s), false};
         const QString hantei = QStringLiteral("decision=hantei");
         out.append(choice({winner, hantei, name}, QStringLiteral("%1  Hantei"), {name}, look));
+        out.last().minCapHeight = readable;
         out.append(choice({winner, hantei}, sideName(s) + QStringLiteral("  Hantei"), {}, look));
         out.append(choice({winner, name}, QStringLiteral("%1  %2"),
                           {name, QStringLiteral("how:") + s + QStringLiteral(".how")}, look));
+        out.last().minCapHeight = readable;
         out.append(choice({winner}, sideName(s) + QStringLiteral("  %1"),
                           {QStringLiteral("how:") + s + QStringLiteral(".how")}, look));
     }

@@ -72,6 +72,10 @@ struct Choice {
     QString format; // source text, translated when shown
     QStringList arguments;
     Look look;
+    // The smallest cap height, in fractions of the board's height, at which
+    // the choice is shown; a text that would be smaller gives way to the
+    // next choice (a shorter text).
+    double minCapHeight = 0;
 };
 
 struct Field {

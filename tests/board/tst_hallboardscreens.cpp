@@ -78,16 +78,20 @@ QString groupOf(const Item &item)
 }
 
 struct Sizes {
-    int score = 1 << 20, clock = 1 << 20, name = 1 << 20, mark = 1 << 20, category = 1 << 20;
+    int score = 1 << 20, clock = 1 << 20, name = 1 << 20, mark = 1 << 20, category = 1 << 20,
+        banner = 1 << 20;
     QJsonObject json() const
     {
-        return {{"score", score}, {"clock", clock}, {"name", name}, {"mark", mark}, {"category", category}};
+        return {{"score", score}, {"clock", clock},       {"name", name},
+                {"mark", mark},   {"category", category}, {"banner", banner}};
     }
 };
 
 // Every place where the board shows `state` wrongly; `sizes` takes the
-// smallest type of each kind where the state's names are of a usual length.
-QStringList problemsOf(const HallBoard &board, const QString &label, bool usualNames, Sizes &sizes)
+// smallest type of each kind where the state's names are of a usual length
+// (the event row's as the banner of a bout's end where `banner`).
+QStringList problemsOf(const HallBoard &board, const QString &label, bool usualNames, bool banner,
+                       Sizes &sizes)
 {
     QStringList problems;
     const QRectF window(QPointF(0, 0), QSizeF(board.size()));
@@ -149,6 +153,8 @@ QStringList problemsOf(const HallBoard &board, const QString &label, bool usualN
             sizes.mark = std::min(sizes.mark, capInk(item.pixels));
         else if (n == u"category")
             sizes.category = std::min(sizes.category, capInk(item.pixels));
+        else if (n == u"event" && banner)
+            sizes.banner = std::min(sizes.banner, capInk(item.pixels));
     }
     if (texts == 0)
         problems << label + QStringLiteral(" shows no text");
@@ -325,7 +331,9 @@ int runChild(int argc, char *argv[], const QByteArray &configFile)
             state.mirrored = mirrored;
             board->show(state);
             const QString name = label + (mirrored ? QStringLiteral(", mirrored") : QString());
-            problems << problemsOf(*board, name, !label.endsWith(QLatin1String("(long)")), sizes);
+            const bool banner =
+                state.side(Side::Aka).winner || state.side(Side::Ao).winner || !state.decision.isEmpty();
+            problems << problemsOf(*board, name, !label.endsWith(QLatin1String("(long)")), banner, sizes);
             ++shown;
         }
     }
@@ -422,6 +430,7 @@ void TestHallBoardScreens::everyState_staysWholeAndClear()
     atLeast("name", 90);
     atLeast("mark", 90); // penalty, Senshu and VR
     atLeast("category", 60);
+    atLeast("banner", 90); // the winner and how, Hantei, Hikiwake
 }
 
 int main(int argc, char *argv[])

@@ -329,7 +329,10 @@ const teamBout = Object.assign(matchState({
                       { aka: 'C', ao: 'D', result: 'ao', akaPoints: 1, aoPoints: 3 },
                       { aka: 'Tanaka Ryo', ao: 'Martin Hugo', result: '' }, { aka: 'E', ao: 'F' }, { aka: 'G', ao: 'H' }],
               akaVictories: 1, aoVictories: 1, akaPoints: 6, aoPoints: 5, stage: '' } });
-const hallStates = [['WKF bout', wkfBout], ['team match', teamBout], ['team match, mirrored', Object.assign({}, teamBout, { mirrored: true })]];
+// Won by a name too long to read beside how: the side's name stands in.
+const wkfWon = Object.assign({}, wkfBout, { ao: Object.assign({}, wkfBout.ao, { winner: true, how: 'wazaari' }) });
+const hallStates = [['WKF bout', wkfBout], ['WKF bout won by Ao', wkfWon], ['team match', teamBout],
+                    ['team match, mirrored', Object.assign({}, teamBout, { mirrored: true })]];
 
 // The items the page's board for the hall drew, once its texts are those
 // the window shows (or after `ms`).
@@ -424,6 +427,7 @@ async function boardAsTheWindow(browser) {
     await overlay.goto(base + '/overlay', { waitUntil: 'load' });
     const overlayWants = {
       'WKF bout': { left: ['2C', 'VR', 'Sato Kenji'], right: ['HC', 'Dupont'], none: ['Bout'] },
+      'WKF bout won by Ao': { left: ['2C'], right: ['HC'], none: ['Bout'] },
       'team match': { left: ['Japan 1', 'VR', 'Tanaka Ryo'], right: ['France 1', '1C', 'VR'], time: ['Bout 3/5'] },
       'team match, mirrored': { left: ['France 1', '1C'], right: ['Japan 1'], time: ['Bout 3/5'] },
     };
@@ -457,6 +461,11 @@ async function boardAsTheWindow(browser) {
             pageSize[1] === win.size[1], JSON.stringify({ page: pageSize, window: win.size }));
       const problems = compareHall(win, await pageHallItems(page, win, 10000));
       check('board for the hall as the window: ' + name, problems.length === 0, problems.slice(0, 6).join('; '));
+      if (name === 'WKF bout won by Ao') {
+        const event = win.items.find((i) => i.name === 'event');
+        check('the banner names the side where the name is too long', !!event && event.text === 'Ao  More Waza-ari',
+              JSON.stringify(event));
+      }
       if (shots) {
         await page.bringToFront();
         await page.screenshot({ path: path.join(shots, 'board-hall-' + name.replace(/\W+/g, '-') + '.png') });

@@ -118,10 +118,12 @@
         const args = c.arguments.map((a) => argument(shared, state, a));
         const text = fill(translated(shared, c.format), args).trim();
         const room = scaled(f.room, W, H);
+        const inner = shrink(room, f.inset * room.h);
+        const px = text ? fitted(text, tallest(inner.h, f.ink), inner.w, 0) : 0;
+        // Too small to read: the next choice has a shorter text.
+        if (text && font.capHeight * px < (c.minCapHeight || 0) * H) continue;
         if (c.fill) out.push(boxItem(f.name + 'Box', room, c.fill));
         if (!text) return;
-        const inner = shrink(room, f.inset * room.h);
-        const px = fitted(text, tallest(inner.h, f.ink), inner.w, 0);
         out.push(textItem(f.name, text, inner, px, f.ink, f.align, c));
         return;
       }
