@@ -14,11 +14,15 @@
 // "when" (boxes and fits that change while a state path holds); "choose"
 // (the first layout whose state path holds) and "default"; "rule", the
 // fitting numbers; "flags"; the sides' colours. Another board is another
-// layout in the same table.
+// layout in the same table: the board for the hall is one of kind "hall",
+// its rooms in fractions of the board with the texts they may show
+// ("plain" and "mirrored"), drawn by the page's hall board.
 #include "app/dialogs.h"
 #include "app/vurodo.h"
 #include "board/fitrule.h"
 #include "board/flagmark.h"
+#include "board/hallboard.h"
+#include "board/halllayout.h"
 #include "board/kubord.h"
 #include "layout/twips.h"
 #include "match/penaltyboxes.h"
@@ -280,6 +284,127 @@ QJsonObject flagTable()
     return out;
 }
 
+// ---- the board for the hall
+
+const char *const alignNames[] = {"left", "centre", "right"};
+const char *const hallKinds[] = {"box", "text", "lines", "strip"};
+
+QJsonArray strings(const QStringList &list)
+{
+    return QJsonArray::fromStringList(list);
+}
+
+QJsonArray fractions(const QRectF &r)
+{
+    QJsonArray a;
+    for (double v : {r.left(), r.top(), r.width(), r.height()})
+        a.append(std::round(v * 1e6) / 1e6);
+    return a;
+}
+
+QJsonArray hallFields(const hall::Layout &layout)
+{
+    QJsonArray out;
+    for (const hall::Field &f : layout.fields) {
+        QJsonObject o{{QStringLiteral("name"), f.name},
+                      {QStringLiteral("kind"), QLatin1String(hallKinds[static_cast<int>(f.kind)])},
+                      {QStringLiteral("room"), fractions(f.room)}};
+        switch (f.kind) {
+        case hall::Field::Kind::Box:
+            o[QStringLiteral("fill")] = colour(f.fill);
+            break;
+        case hall::Field::Kind::Text: {
+            QJsonArray choices;
+            for (const hall::Choice &c : f.choices) {
+                choices.append(QJsonObject{{QStringLiteral("when"), strings(c.when)},
+                                           {QStringLiteral("format"), c.format},
+                                           {QStringLiteral("arguments"), strings(c.arguments)},
+                                           {QStringLiteral("ink"), colour(c.look.ink)},
+                                           {QStringLiteral("fill"), colour(c.look.fill)},
+                                           {QStringLiteral("strike"), c.look.strike},
+                                           {QStringLiteral("minCapHeight"), c.minCapHeight}});
+            }
+            o[QStringLiteral("choices")] = choices;
+            o[QStringLiteral("ink")] = static_cast<int>(f.ink);
+            o[QStringLiteral("align")] = QLatin1String(alignNames[static_cast<int>(f.align)]);
+            o[QStringLiteral("inset")] = f.inset;
+            break;
+        }
+        case hall::Field::Kind::Lines:
+            o[QStringLiteral("namePath")] = f.namePath;
+            o[QStringLiteral("clubPath")] = f.clubPath;
+            o[QStringLiteral("lines")] = f.lines;
+            o[QStringLiteral("align")] = QLatin1String(alignNames[static_cast<int>(f.align)]);
+            o[QStringLiteral("when")] = strings(f.when);
+            break;
+        case hall::Field::Kind::Strip:
+            o[QStringLiteral("when")] = strings(f.when);
+            break;
+        }
+        out.append(o);
+    }
+    return out;
+}
+
+QJsonObject hallLayout(const QString &name)
+{
+    return {{QStringLiteral("kind"), QStringLiteral("hall")},
+            {QStringLiteral("plain"), hallFields(hall::layoutNamed(name, false))},
+            {QStringLiteral("mirrored"), hallFields(hall::layoutNamed(name, true))}};
+}
+
+// What the hall board's pages share with the window: the fitting numbers,
+// the font's proportions as the window measures them, the colours of the
+// strip, the texts (in the window's language) and how a bout was won.
+QJsonObject hallShared()
+{
+    const HallBoard::Proportions &p = HallBoard::proportions();
+    QJsonArray above, below;
+    for (int i = 0; i < 3; ++i) {
+        above.append(p.above[i]);
+        below.append(p.below[i]);
+    }
+    QJsonObject texts;
+    for (const QString &source : hall::sourceTexts())
+        texts[source] = hall::translated(source);
+    QJsonObject hows;
+    for (const QString &key : hall::howKeys())
+        hows[key] = hall::howSource(key);
+    const QFont font = HallBoard::font(100);
+    namespace r = hall::rule;
+    return {{QStringLiteral("rule"), QJsonObject{{QStringLiteral("padPerPixel"), r::padPerPixel},
+                                                 {QStringLiteral("padExtra"), r::padExtra},
+                                                 {QStringLiteral("widthExtra"), r::widthExtra},
+                                                 {QStringLiteral("minPixels"), r::minPixels},
+                                                 {QStringLiteral("inkSpare"), r::inkSpare},
+                                                 {QStringLiteral("nameShare"), r::nameShare},
+                                                 {QStringLiteral("flagAspect"), r::flagAspect},
+                                                 {QStringLiteral("flagGap"), r::flagGap},
+                                                 {QStringLiteral("stripGap"), r::stripGap},
+                                                 {QStringLiteral("stripInset"), r::stripInset}}},
+            {QStringLiteral("font"), QJsonObject{{QStringLiteral("bold"), font.bold()},
+                                                 {QStringLiteral("ascent"), p.ascent},
+                                                 {QStringLiteral("descent"), p.descent},
+                                                 {QStringLiteral("capHeight"), p.capHeight},
+                                                 {QStringLiteral("above"), above},
+                                                 {QStringLiteral("below"), below}}},
+            {QStringLiteral("colours"),
+             QJsonObject{{QStringLiteral("pending"), colour(hall::colours::pending)},
+                         {QStringLiteral("pendingInk"), colour(hall::colours::pendingInk)},
+                         {QStringLiteral("draw"), colour(hall::colours::draw)}}},
+            {QStringLiteral("texts"), texts},
+            {QStringLiteral("hows"), hows},
+            {QStringLiteral("extraBout"), hall::extraBoutSource()}};
+}
+
+QJsonArray hallChooser()
+{
+    QJsonArray out;
+    for (const hall::Chooser &c : hall::chooser())
+        out.append(QJsonObject{{QStringLiteral("state"), c.condition}, {QStringLiteral("layout"), c.layout}});
+    return out;
+}
+
 int run(const QString &output)
 {
     QTemporaryDir settings;
@@ -320,10 +445,14 @@ int run(const QString &output)
                                                {QStringLiteral("fields"), changes(fields, mirrored)}},
                                    QJsonObject{{QStringLiteral("state"), QStringLiteral("ko.shown")},
                                                {QStringLiteral("fields"), changes(fields, ko)}}}}};
+    QJsonObject layouts{{QStringLiteral("kumite"), layout}};
+    for (const hall::Chooser &c : hall::chooser())
+        layouts[c.layout] = hallLayout(c.layout);
     const QJsonObject table{
-        {QStringLiteral("layouts"), QJsonObject{{QStringLiteral("kumite"), layout}}},
-        // The first layout whose state holds is drawn; none holds yet.
-        {QStringLiteral("choose"), QJsonArray()},
+        {QStringLiteral("layouts"), layouts},
+        // The first layout whose state holds is drawn, else the default.
+        {QStringLiteral("choose"), hallChooser()},
+        {QStringLiteral("hall"), hallShared()},
         {QStringLiteral("default"), QStringLiteral("kumite")},
         {QStringLiteral("rule"), fitting},
         {QStringLiteral("flags"), flagTable()},

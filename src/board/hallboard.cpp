@@ -40,10 +40,12 @@ double inkHeight(InkClass c)
     return p.above[static_cast<int>(c)] + p.below[static_cast<int>(c)];
 }
 
-// The largest font whose ink of the class fits `height`.
+// The largest font whose ink of the class fits `height`, less a pixel that
+// the rasteriser may add to a glyph's edge.
 int tallest(double height, InkClass c)
 {
-    return std::max(hall::rule::minPixels, static_cast<int>(std::floor(height / inkHeight(c))));
+    return std::max(hall::rule::minPixels,
+                    static_cast<int>(std::floor((height - hall::rule::inkSpare) / inkHeight(c))));
 }
 
 // The largest font, at most maxPx, in which the text with its air and
@@ -118,13 +120,15 @@ void placeText(const Field &f, const QJsonObject &state, const QSizeF &size, QLi
             arguments.append(hall::argument(state, a));
         const QString text = hall::fill(hall::translated(c.format), arguments).trimmed();
         const QRectF room = scaled(f.room, size);
+        const double in = f.inset * room.height();
+        const QRectF inner = room.adjusted(in, in, -in, -in);
+        const int px = text.isEmpty() ? 0 : fitted(text, tallest(inner.height(), f.ink), inner.width(), 0);
+        if (!text.isEmpty() && HallBoard::proportions().capHeight * px < c.minCapHeight * size.height())
+            continue;
         if (c.look.fill.isValid())
             out.append(boxItem(f.name + QStringLiteral("Box"), room, c.look.fill));
         if (text.isEmpty())
             return;
-        const double in = f.inset * room.height();
-        const QRectF inner = room.adjusted(in, in, -in, -in);
-        const int px = fitted(text, tallest(inner.height(), f.ink), inner.width(), 0);
         out.append(textItem(f.name, text, inner, px, f.ink, f.align, c.look));
         return;
     }
@@ -188,6 +192,9 @@ void placeLines(const Field &f, const QJsonObject &state, const QSizeF &size, QL
                 }
             }
         }
+        // A name of one line without a club stands in the middle of the room.
+        if (twoLines && second.isEmpty() && club.isEmpty())
+            firstRoom = room;
         const int flagH = withFlag ? static_cast<int>(std::lround(p.capHeight * namePx)) : 0;
         const int flagW = withFlag ? static_cast<int>(std::lround(flagH * hall::rule::flagAspect)) : 0;
         const int gap =

@@ -167,7 +167,8 @@ void addSide(QList<Field> &fields, const QString &s, bool onLeft, const Rows &ro
 
     Field score;
     score.name = s + QStringLiteral("Score");
-    score.room = place(at(16, rows.scoreTop, 506, rows.scoreBottom));
+    // Wide enough for two digits of 300 pixels of ink on a 1920 x 1080 board.
+    score.room = place(at(16, rows.scoreTop, 546, rows.scoreBottom));
     score.ink = InkClass::Digits;
     // The winner's digits blink between white and the side's colour.
     score.choices = {choice({QLatin1Char('!') + s + QStringLiteral(".digitsShown")}, QStringLiteral("%1"),
@@ -182,7 +183,7 @@ void addSide(QList<Field> &fields, const QString &s, bool onLeft, const Rows &ro
         f.name = s + suffix;
         f.room = place(at(l, rows.marksTop, r, rows.marksBottom));
         f.ink = InkClass::Caps;
-        f.inset = 0.1;
+        f.inset = 0.03;
         f.choices = choices;
         fields.append(f);
     };
@@ -191,10 +192,10 @@ void addSide(QList<Field> &fields, const QString &s, bool onLeft, const Rows &ro
     const Look card{Qt::black, colours::review, false};
     const Look reviewing{colours::review, Qt::white, false};
     const Look penalty{Qt::black, colours::penalty, false};
-    mark(QStringLiteral("Vr"), 16, 226,
+    mark(QStringLiteral("Vr"), 4, 218,
          {choice({wkf, s + QStringLiteral(".review.inReview")}, QStringLiteral("VR"), {}, reviewing),
           choice({wkf, s + QStringLiteral(".review.cards")}, QStringLiteral("VR"), {}, card)});
-    mark(QStringLiteral("Penalty"), 236, 446,
+    mark(QStringLiteral("Penalty"), 222, 444,
          {choice({wkf, s + QStringLiteral(".kiken")}, QStringLiteral("KK"), {}, penalty),
           choice({wkf, s + QStringLiteral(".shikkaku")}, QStringLiteral("S"), {}, penalty),
           choice({wkf, s + QStringLiteral(".wkfPenalty")}, QStringLiteral("%1"),
@@ -210,11 +211,11 @@ void addSide(QList<Field> &fields, const QString &s, bool onLeft, const Rows &ro
                        QString::fromLatin1(steps[step]), {},
                        category == 0 ? Look{Qt::black, Qt::white, false} : penalty));
         }
-        mark(QStringLiteral("Category%1").arg(category + 1), category == 0 ? 16 : 236,
-             category == 0 ? 226 : 446, choices);
+        mark(QStringLiteral("Category%1").arg(category + 1), category == 0 ? 4 : 222,
+             category == 0 ? 218 : 444, choices);
     }
     mark(
-        QStringLiteral("Senshu"), 456, 952,
+        QStringLiteral("Senshu"), 448, 952,
         {choice({s + QStringLiteral(".senshu")}, QStringLiteral("Senshu"), {}, {Qt::black, Qt::white, false}),
          // Withdrawn with less than 15 s left: none can be given any more.
          choice({QStringLiteral("senshuBlocked")}, QStringLiteral("Senshu"), {}, {colours::dim, {}, true})});
@@ -262,7 +263,7 @@ Field clock(double top, double bottom)
 {
     Field f;
     f.name = QStringLiteral("clock");
-    f.room = at(522, top, 1398, bottom);
+    f.room = at(556, top, 1364, bottom);
     f.ink = InkClass::Digits;
     f.inset = 0.03;
     const Look plain{palette::clockDigits, Qt::white, false};
@@ -274,19 +275,24 @@ Field clock(double top, double bottom)
     return f;
 }
 
-// The winner of the bout and how, or Hikiwake.
+// The winner of the bout and how, or Hikiwake. With the winner's name while
+// that reads at 20 m (90 pixels of capitals on 1080 lines), else with the
+// side's: the name stands above the score all the same.
 QList<Choice> boutEnd()
 {
     QList<Choice> out;
+    constexpr double readable = 90.0 / 1080.0;
     for (const QString &s : sides) {
         const QString winner = s + QStringLiteral(".winner");
         const QString name = s + QStringLiteral(".name");
         const Look look{Qt::white, sideColour(s), false};
         const QString hantei = QStringLiteral("decision=hantei");
         out.append(choice({winner, hantei, name}, QStringLiteral("%1  Hantei"), {name}, look));
+        out.last().minCapHeight = readable;
         out.append(choice({winner, hantei}, sideName(s) + QStringLiteral("  Hantei"), {}, look));
         out.append(choice({winner, name}, QStringLiteral("%1  %2"),
                           {name, QStringLiteral("how:") + s + QStringLiteral(".how")}, look));
+        out.last().minCapHeight = readable;
         out.append(choice({winner}, sideName(s) + QStringLiteral("  %1"),
                           {QStringLiteral("how:") + s + QStringLiteral(".how")}, look));
     }
@@ -408,9 +414,14 @@ QStringList howKeys()
     return out;
 }
 
+QString extraBoutSource()
+{
+    return text(texts[9]);
+}
+
 QString extraBout()
 {
-    return translated(text(texts[9]));
+    return translated(extraBoutSource());
 }
 
 QStringList sourceTexts()
@@ -429,11 +440,11 @@ Layout wkfLayout(bool mirrored)
 {
     Layout l;
     l.name = QStringLiteral("wkf");
-    const Rows rows{116, 884, 120, 410, 2, 418, 740, 750, 874, 884, 1054, 16, 952};
+    const Rows rows{112, 876, 114, 410, 2, 416, 740, 748, 872, 880, 1072, 16, 952};
     for (const QString &s : sides)
         addSide(l.fields, s, (s == u"aka") != mirrored, rows);
-    l.fields.append(categoryLine(10, 110));
-    l.fields.append(fieldNumber(10, 110));
+    l.fields.append(categoryLine(8, 108));
+    l.fields.append(fieldNumber(8, 108));
     l.fields.append(clock(rows.scoreTop, rows.scoreBottom));
 
     // The event row: the end of the bout, a review, else (unless medical
@@ -458,7 +469,9 @@ Layout teamLayout(bool mirrored)
 {
     Layout l;
     l.name = QStringLiteral("team");
-    const Rows rows{112, 886, 272, 422, 1, 430, 750, 758, 882, 890, 1060, 432, 952};
+    // Under the teams' names, the fighters' names take two lines as on the
+    // WKF board, so that a long name keeps its size.
+    const Rows rows{103, 980, 252, 546, 2, 548, 862, 864, 978, 982, 1076, 432, 952};
     for (const QString &s : sides) {
         const bool onLeft = (s == u"aka") != mirrored;
         addSide(l.fields, s, onLeft, rows);
@@ -467,7 +480,7 @@ Layout teamLayout(bool mirrored)
         Field team;
         team.name = s + QStringLiteral("Team");
         team.kind = Field::Kind::Lines;
-        team.room = place(at(16, 114, 704, 264));
+        team.room = place(at(16, 104, 704, 250));
         team.namePath = QStringLiteral("team.") + s + QStringLiteral("Team");
         team.clubPath = QStringLiteral("team.") + s + QStringLiteral("Club");
         team.lines = 1;
@@ -493,15 +506,15 @@ Layout teamLayout(bool mirrored)
             choice({}, text(texts[8]), {QStringLiteral("team.") + s + QStringLiteral("Points")})};
         l.fields.append(points);
     }
-    l.fields.append(categoryLine(8, 108));
-    l.fields.append(fieldNumber(8, 108));
+    l.fields.append(categoryLine(2, 102));
+    l.fields.append(fieldNumber(2, 102));
     l.fields.append(clock(rows.scoreTop, rows.scoreBottom));
 
     // Between the teams: the stage of the match, else how the bout just
     // ended, else which bout this is.
     Field stage;
     stage.name = QStringLiteral("stage");
-    stage.room = at(716, 114, 1204, 264);
+    stage.room = at(716, 104, 1204, 250);
     stage.inset = 0.08;
     for (const char *over : {"decided", "over"}) {
         for (const QString &s : sides) {

@@ -43,7 +43,8 @@ QString translated(const QString &source);
 // board does not name; and every key it names.
 QString howSource(const QString &key);
 QStringList howKeys();
-// The strip's name for the extra bout, translated.
+// The strip's name for the extra bout, as its source text and translated.
+QString extraBoutSource();
 QString extraBout();
 // Every source text the layouts may show translated, for the browser's
 // dictionaries.
@@ -71,6 +72,10 @@ struct Choice {
     QString format; // source text, translated when shown
     QStringList arguments;
     Look look;
+    // The smallest cap height, in fractions of the board's height, at which
+    // the choice is shown; a text that would be smaller gives way to the
+    // next choice (a shorter text).
+    double minCapHeight = 0;
 };
 
 struct Field {
@@ -129,6 +134,9 @@ inline constexpr int padExtra = 1;
 // Pixels of width a text needs beyond its advance and its air.
 inline constexpr int widthExtra = 2;
 inline constexpr int minPixels = 4;
+// Pixels of a room's height kept free of ink: a glyph's edge may darken
+// one pixel more than its outline covers.
+inline constexpr int inkSpare = 1;
 // A name room of two lines: the name takes nameShare of its height.
 inline constexpr double nameShare = 0.56;
 // A flag is the name's cap height high, flagAspect times as wide, with

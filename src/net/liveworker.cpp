@@ -1,5 +1,6 @@
 #include "net/liveworker.h"
 
+#include "board/halllayout.h"
 #include "net/boardaddress.h"
 #include "net/guardedtcpserver.h"
 #include "net/qrsvg.h"
@@ -41,6 +42,7 @@ constexpr Page pages[] = {
     {"/assets/feed.js", ":/live/assets/feed.js", "text/javascript; charset=utf-8"},
     {"/assets/board.js", ":/live/assets/board.js", "text/javascript; charset=utf-8"},
     {"/assets/boardtable.js", ":/live/assets/boardtable.js", "text/javascript; charset=utf-8"},
+    {"/assets/hallboard.js", ":/live/assets/hallboard.js", "text/javascript; charset=utf-8"},
     {"/assets/overlay.js", ":/live/assets/overlay.js", "text/javascript; charset=utf-8"},
     {"/assets/live.css", ":/live/assets/live.css", "text/css; charset=utf-8"},
     {"/hall/", ":/hall/index.html", "text/html; charset=utf-8", true},
@@ -311,6 +313,20 @@ bool LiveWorker::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
                                                                request.value("Host"), access_))}};
         answer(makeResponder(request, socket), head, Status::Ok, "application/json",
                QJsonDocument(list).toJson(QJsonDocument::Compact), h);
+        return closing();
+    }
+    if (path == QLatin1String("/assets/halltexts.js")) {
+        // The board for the hall's texts in the language the windows show
+        // now (the language can change while a page is open; a new page
+        // takes the new one).
+        h.cache = "no-store";
+        QJsonObject texts;
+        for (const QString &source : hall::sourceTexts())
+            texts[source] = hall::translated(source);
+        answer(makeResponder(request, socket), head, Status::Ok, "text/javascript; charset=utf-8",
+               "'use strict';\nwindow.hallTexts = " + QJsonDocument(texts).toJson(QJsonDocument::Compact) +
+                   ";\n",
+               h);
         return closing();
     }
     if (path == QLatin1String("/qr.svg")) {

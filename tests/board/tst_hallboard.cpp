@@ -268,6 +268,14 @@ void TestHallBoard::board_showsWhatTheStateHolds_data()
         },
         "event", "Sato Kenji  Senshu");
     row(
+        "winner with a name too long to read beside how",
+        [&](MatchState &s) {
+            s.side(Side::Ao).winner = true;
+            s.side(Side::Ao).name = QStringLiteral("Maximiliano Fern\u00e1ndez de la Torre");
+            s.side(Side::Ao).how = QStringLiteral("wazaari");
+        },
+        "event", "Ao  More Waza-ari");
+    row(
         "Hantei without a name",
         [&](MatchState &s) {
             s.side(Side::Ao).winner = true;

@@ -314,6 +314,63 @@ const states = [
   ['KO display, mirrored', matchState({ mirrored: true, ko: { shown: true }, ao: { score: 3 } })],
 ];
 
+// The board for the hall: a WKF bout and a team match in progress, put on
+// the window as an undo would.
+const wkfBout = Object.assign(matchState({
+  aka: { score: 12, name: 'Sato Kenji', club: 'JPN', senshu: true, wkfPenalty: '2C', review: { cards: 1 } },
+  ao: { score: 9, name: 'Dupont Jean-Baptiste', club: 'FRA', wkfPenalty: 'HC', review: { cards: 0 } },
+}), { rules: 'wkf', category: 'Senior Male -67 kg', round: 'Final', onDeck: { aka: 'Rossi Marco', ao: 'Weber Jonas' } });
+const teamBout = Object.assign(matchState({
+  aka: { score: 3, name: 'Tanaka Ryo', review: { cards: 1 } },
+  ao: { score: 1, name: 'Martin Hugo', wkfPenalty: '1C', review: { cards: 1 } },
+}), { rules: 'wkf', category: 'Team Male', round: 'Bronze',
+      team: { active: true, akaTeam: 'Japan', akaClub: 'JPN', aoTeam: 'France', aoClub: 'FRA', boutCount: 5, boutIndex: 2,
+              bouts: [{ aka: 'A', ao: 'B', result: 'aka', akaPoints: 5, aoPoints: 2 },
+                      { aka: 'C', ao: 'D', result: 'ao', akaPoints: 1, aoPoints: 3 },
+                      { aka: 'Tanaka Ryo', ao: 'Martin Hugo', result: '' }, { aka: 'E', ao: 'F' }, { aka: 'G', ao: 'H' }],
+              akaVictories: 1, aoVictories: 1, akaPoints: 6, aoPoints: 5, stage: '' } });
+// Won by a name too long to read beside how: the side's name stands in.
+const wkfWon = Object.assign({}, wkfBout, { ao: Object.assign({}, wkfBout.ao, { winner: true, how: 'wazaari' }) });
+const hallStates = [['WKF bout', wkfBout], ['WKF bout won by Ao', wkfWon], ['team match', teamBout],
+                    ['team match, mirrored', Object.assign({}, teamBout, { mirrored: true })]];
+
+// The items the page's board for the hall drew, once its texts are those
+// the window shows (or after `ms`).
+async function pageHallItems(page, win, ms) {
+  const want = JSON.stringify(win.items.map((i) => i.text || ''));
+  const until = Date.now() + ms;
+  let items = null;
+  while (Date.now() < until) {
+    items = await page.evaluate(() => window.hallItems || null);
+    if (items && JSON.stringify(items.map((i) => i.text || '')) === want) break;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  return items || [];
+}
+
+// The same items in the same order and, within the browser's and Qt's own
+// sub-pixel steps, in the same places: a text's font size within a pixel,
+// its left edge within 3 pixels plus 1.5 % of its width, its baseline
+// within 3 pixels; a box or flag's edges within 2 pixels.
+function compareHall(win, pg) {
+  const problems = [];
+  if (win.items.length !== pg.length) problems.push('window ' + win.items.length + ' items, page ' + pg.length);
+  for (let i = 0; i < Math.min(win.items.length, pg.length); ++i) {
+    const a = win.items[i], b = pg[i];
+    const say = (why) => problems.push(a.name + ': ' + why + ' (window ' + JSON.stringify(a) + ', page ' +
+      JSON.stringify({ name: b.name, text: b.text, px: b.px, x: b.x, baseline: b.baseline, rect: b.rect }) + ')');
+    if (a.name !== b.name) say('another item');
+    else if (a.text !== undefined) {
+      if (a.text !== b.text) say('another text');
+      else if (Math.abs(a.px - b.px) > 1) say('another size');
+      else if (Math.abs(a.x - b.x) > 3 + 0.015 * a.px * a.text.length || Math.abs(a.baseline - b.baseline) > 3) say('elsewhere');
+    } else {
+      const r = [b.rect.x, b.rect.y, b.rect.w, b.rect.h];
+      if (a.rect.some((v, k) => Math.abs(v - r[k]) > 2)) say('elsewhere');
+    }
+  }
+  return problems;
+}
 
 // The board field by field against the window, on a desktop browser and on
 // phones, from the program and from the hall's broker.
@@ -364,6 +421,57 @@ async function boardAsTheWindow(browser) {
       check('the broker board takes nothing from the mat', last.feeds === 1 &&
             (await fromBroker.evaluate(() => document.body.dataset.source)) === 'broker', 'feeds ' + last.feeds);
     }
+    // The overlay follows: the WKF penalty line and the cards, the teams.
+    const overlay = await browser.newPage();
+    overlay.on('pageerror', (e) => errors.push(String(e)));
+    await overlay.goto(base + '/overlay', { waitUntil: 'load' });
+    const overlayWants = {
+      'WKF bout': { left: ['2C', 'VR', 'Sato Kenji'], right: ['HC', 'Dupont'], none: ['Bout'] },
+      'WKF bout won by Ao': { left: ['2C'], right: ['HC'], none: ['Bout'] },
+      'team match': { left: ['Japan 1', 'VR', 'Tanaka Ryo'], right: ['France 1', '1C', 'VR'], time: ['Bout 3/5'] },
+      'team match, mirrored': { left: ['France 1', '1C'], right: ['Japan 1'], time: ['Bout 3/5'] },
+    };
+    for (const [name, state] of hallStates) {
+      const shown = await mat.put(state);
+      const want = overlayWants[name];
+      let seen = null;
+      for (const until = Date.now() + 10000; Date.now() < until;) {
+        seen = await overlay.evaluate(() => {
+          const text = (id) => document.getElementById(id).innerText.replace(/\s+/g, ' ');
+          return { left: text('left'), right: text('right'), time: text('time') };
+        });
+        const has = (where, list) => (list || []).every((t) => seen[where].includes(t));
+        if (has('left', want.left) && has('right', want.right) && has('time', want.time) &&
+            !(want.none || []).some((t) => (seen.left + seen.right + seen.time).includes(t))) break;
+        seen.missing = true;
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      check('overlay follows the board for the hall: ' + name, !seen.missing, JSON.stringify(seen));
+      if (shots) {
+        await overlay.bringToFront();
+        await overlay.screenshot({ path: path.join(shots, 'overlay-hall-' + name.replace(/\W+/g, '-') + '.png'),
+                                   omitBackground: true });
+      }
+      const win = shown.hall;
+      check('the window opens the board for the hall: ' + name, !!win && win.layout === (state.team ? 'team' : 'wkf'),
+            JSON.stringify(win && win.layout));
+      if (!win) continue;
+      const pageSize = await page.evaluate(() => [innerWidth, innerHeight, document.getElementById('board').dataset.layout]);
+      check('the page draws the same layout: ' + name, pageSize[2] === win.layout && pageSize[0] === win.size[0] &&
+            pageSize[1] === win.size[1], JSON.stringify({ page: pageSize, window: win.size }));
+      const problems = compareHall(win, await pageHallItems(page, win, 10000));
+      check('board for the hall as the window: ' + name, problems.length === 0, problems.slice(0, 6).join('; '));
+      if (name === 'WKF bout won by Ao') {
+        const event = win.items.find((i) => i.name === 'event');
+        check('the banner names the side where the name is too long', !!event && event.text === 'Ao  More Waza-ari',
+              JSON.stringify(event));
+      }
+      if (shots) {
+        await page.bringToFront();
+        await page.screenshot({ path: path.join(shots, 'board-hall-' + name.replace(/\W+/g, '-') + '.png') });
+      }
+    }
+    await overlay.close();
     check('no script errors or policy violations on the boards', errors.length === 0, errors.join(' | '));
 
     // Phones as Chrome on Android lays out pages: the board fills the

@@ -6,13 +6,15 @@
 // KO display up. --script states puts each match state read from its input
 // (one JSON object a line, with "ko" and "mirrored" as the operator would
 // set them) on the windows and answers with a SHOWN line each: the state and
-// the place, size and font of every field the scoreboard window shows.
+// the place, size and font of every field the scoreboard window shows (or
+// every item of the board for the hall when the state opens that).
 // --hall PORT publishes to a broker on that port, --broker lets the pages
 // take the match from a broker at that websocket address.
 
 #include "app/dialogs.h"
 #include "app/preferences.h"
 #include "app/vurodo.h"
+#include "board/hallboard.h"
 #include "board/kubord.h"
 #include "net/hallmat.h"
 #include "net/liveview.h"
@@ -111,11 +113,37 @@ void putState(Vurodo &w, const QJsonObject &o)
         w.Command15->click();
 }
 
+// What the board for the hall draws, when it is open: its layout and size,
+// and every item: a text with its font size, left edge and baseline, a box
+// or flag with its place, in pixels of the window.
+QJsonObject hallShown(const HallBoard &board)
+{
+    QJsonArray items;
+    for (const HallBoard::Item &item : board.items()) {
+        QJsonObject o{{QStringLiteral("name"), item.name}};
+        if (item.kind == HallBoard::Item::Kind::Text) {
+            o[QStringLiteral("text")] = item.text;
+            o[QStringLiteral("px")] = item.pixels;
+            o[QStringLiteral("x")] = item.rect.left();
+            o[QStringLiteral("baseline")] = item.baseline;
+        } else {
+            o[QStringLiteral("rect")] =
+                QJsonArray{item.rect.left(), item.rect.top(), item.rect.width(), item.rect.height()};
+        }
+        items.append(o);
+    }
+    return {{QStringLiteral("layout"), board.layoutName()},
+            {QStringLiteral("size"), QJsonArray{board.width(), board.height()}},
+            {QStringLiteral("items"), items}};
+}
+
 void report(Vurodo &w, LiveView &view)
 {
     QJsonObject o{{QStringLiteral("state"), toJson(w.matchState())},
                   {QStringLiteral("fields"), fields(w)},
                   {QStringLiteral("feeds"), view.server().viewerCount()}};
+    if (const HallBoard *hall = w.hallBoardIfAny(); hall && hall->isVisible())
+        o[QStringLiteral("hall")] = hallShown(*hall);
     std::printf("SHOWN %s\n", QJsonDocument(o).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);
 }

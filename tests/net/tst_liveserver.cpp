@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QWebSocket>
 #include <memory>
 
@@ -115,6 +116,7 @@ private slots:
     void trickledOversizedHeadIsRefused();
     void otherOriginsOnlyWhenAllowed();
     void pagesMayReachOnlyAllowedBrokers();
+    void hallBoardTextsAreInTheProgramsLanguage();
 };
 
 void tst_LiveServer::stateFollowsTheOperator()
@@ -540,4 +542,35 @@ void tst_LiveServer::pagesMayReachOnlyAllowedBrokers()
 }
 
 QTEST_MAIN(tst_LiveServer)
+namespace {
+// A language in which the board for the hall counts its bouts in German.
+class BoutsInGerman : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "HallBoard") == 0 && qstrcmp(source, "Bout %1/%2") == 0
+                   ? QStringLiteral("Kampf %1/%2")
+                   : QString();
+    }
+};
+} // namespace
+
+// The browser's board for the hall takes its texts from the server in the
+// language the windows show, not the build's.
+void tst_LiveServer::hallBoardTextsAreInTheProgramsLanguage()
+{
+    LiveFixture f;
+    BoutsInGerman german;
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    const HttpAnswer texts = get(f.port, "/assets/halltexts.js");
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(texts.status(), 200);
+    QCOMPARE(header(texts, "Content-Type"), QByteArray("text/javascript; charset=utf-8"));
+    QVERIFY2(texts.body.contains(R"("Bout %1/%2":"Kampf %1/%2")"), texts.body.constData());
+    // The rest stays as written where the language has nothing.
+    QVERIFY(texts.body.contains(R"("Rest %1":"Rest %1")"));
+    QVERIFY(get(f.port, "/board").body.contains("assets/halltexts.js"));
+}
+
 #include "tst_liveserver.moc"

@@ -23,11 +23,9 @@
     }
     return v;
   }
-  function holds(condition) {
-    const not = condition.startsWith('!');
-    const v = !!value(not ? condition.slice(1) : condition);
-    return not ? !v : v;
-  }
+  // A condition on the state as the window reads it ("path", "path=text",
+  // "path>=n", "!..." for the opposite).
+  const holds = (condition) => window.hallBoard.holds(state, condition);
 
   // Font measures at a whole pixel size, as the window's are: the width
   // and the ink of a text from the browser, the line's height from the
@@ -63,6 +61,13 @@
     for (const k of Object.keys(els)) delete els[k];
     layoutName = name;
     layout = table.layouts[name];
+    if (layout.kind === 'hall') {
+      // The board for the hall paints itself on one canvas.
+      els.hall = document.createElement('canvas');
+      els.hall.id = 'hall';
+      board.appendChild(els.hall);
+      return;
+    }
     for (const f of layout.fields) {
       const el = document.createElement('div');
       el.id = f.name;
@@ -262,6 +267,15 @@
     const name = wanted ? wanted.layout : table.default;
     if (name !== layoutName) build(name);
     const view = viewSize();
+    if (layout.kind === 'hall') {
+      // It fills the window, as the window fills its screen.
+      const w = Math.floor(view.w), h = Math.floor(view.h);
+      place(board, 0, 0, w, h);
+      window.hallItems = window.hallBoard.draw(els.hall, table, layout, state, w, h);
+      board.dataset.layout = name;
+      return;
+    }
+    delete board.dataset.layout;
     const W = layout.width / 15, H = layout.height / 15;
     const s = Math.min(view.w / W, view.h / H);
     const k = s / 15; // page pixels per twip
