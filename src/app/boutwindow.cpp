@@ -46,6 +46,9 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
     setObjectName(QStringLiteral("boutWindow"));
     setWindowTitle(tr("Bout"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // A click on the window's background takes the keys away from a name
+    // entry, back to the match.
+    setFocusPolicy(Qt::ClickFocus);
     auto *layout = new QVBoxLayout(this);
 
     auto *bout = new QGroupBox(tr("On the mat"), this);

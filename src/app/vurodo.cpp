@@ -41,6 +41,9 @@ constexpr double windowFontPoints = 8.25;
 // "Close" button, with the setup row just out of sight. In pixels at 96 DPI.
 constexpr int standardBorder = 4;
 constexpr int standardTitleBar = 23;
+// The window's outer size in twips, with the setup row closed.
+constexpr double designOuterWidth = 10450;
+constexpr double designOuterHeight = 6900;
 
 DesignFrame *frame(QWidget *parent, const char *name, double l, double t, double w, double h, unsigned back,
                    const QString &caption = {}, bool border = true)
@@ -159,9 +162,9 @@ Vurodo::Vurodo(const VurodoServices &services, QWidget *parent)
     buildBoutActions();
 
     // 2. Size and place the window: width, left, top, height, in this order.
-    setOuterWidth(10450);
+    setOuterWidth(designOuterWidth);
     setOuterPosition(2000, 100);
-    setOuterHeight(6900);
+    setOuterHeight(designOuterHeight);
 
     // The operator's own start-up category, if any, sets the match time.
     loadBoutPreferences();
@@ -699,6 +702,21 @@ void Vurodo::updateStatusCorner()
     menuBar()->update();
 }
 
+void Vurodo::shareMatchKeys(QWidget *window)
+{
+    if (window && !keyWindows_.contains(window))
+        keyWindows_.append(window);
+}
+
+bool Vurodo::takesMatchKeys(const QWidget *window) const
+{
+    // Keys that reach the scoreboard before the control window is active
+    // again are the operator's too; a modal dialog keeps its own.
+    if (window == this || window == scoreboard_.data())
+        return true;
+    return !window->isModal() && keyWindows_.contains(const_cast<QWidget *>(window));
+}
+
 bool Vurodo::eventFilter(QObject *watched, QEvent *event)
 {
     // A window system that activates the scoreboard all the same (on showing
@@ -710,25 +728,30 @@ bool Vurodo::eventFilter(QObject *watched, QEvent *event)
                 activateWindow();
         });
     }
+    // Every key press is announced to its first receiver before it is
+    // delivered, whether the window system or code sends it: what follows
+    // is a new press.
+    if (event->type() == QEvent::ShortcutOverride) {
+        previewedEvent_ = nullptr;
+        previewedReceiver_ = nullptr;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return QMainWindow::eventFilter(watched, event);
     auto *w = static_cast<QWidget *>(watched);
-    // Keys that reach the scoreboard before the control window is active
-    // again are the operator's too.
-    if (w->window() != this && w->window() != scoreboard_.data())
+    if (!takesMatchKeys(w->window()))
         return QMainWindow::eventFilter(watched, event);
     // A key that its first receiver ignores travels on to the parents; the
     // preview sees each press once, before its first receiver does.
     const bool travelling = event == previewedEvent_ && previewedReceiver_ && w != previewedReceiver_ &&
                             w->isAncestorOf(previewedReceiver_);
-    const QWidget *focus = QApplication::focusWidget();
-    const bool aboveFocus = focus && w != focus && w->isAncestorOf(focus);
-    if (travelling || aboveFocus)
+    if (travelling)
         return QMainWindow::eventFilter(watched, event);
     previewedEvent_ = event;
     previewedReceiver_ = w;
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (keyPreview_) {
+    // The windows beside this one have no number entries that refuse an S.
+    const bool beside = w->window() != this && w->window() != scoreboard_.data();
+    if (keyPreview_ && !(beside && typesText(w))) {
         const QString text = key->text();
         if (!text.isEmpty())
             Form_KeyPress(text.front());

@@ -119,8 +119,11 @@ void JournalControls::showStatus(bool on, const QString &reason)
 
 void JournalControls::showLog()
 {
-    if (!log_)
+    if (!log_) {
         log_ = new MatchLogWindow(journal_, host_.hostWindow());
+        // It stays open beside the match.
+        host_.shareMatchKeys(log_);
+    }
     log_->show();
     log_->raise();
     log_->activateWindow();
