@@ -6,6 +6,7 @@
 // by a child run of this program.
 #include "app/shortcutsheet.h"
 #include "app/vurodo.h"
+#include "board/hallboard.h"
 #include "board/kubord.h"
 #include "widgets/controls.h"
 #include "widgets/mybutton.h"
@@ -26,6 +27,7 @@
 namespace {
 
 const char boardOption[] = "--scoreboard";
+const char hallOption[] = "--hall-board";
 
 bool save(const QPixmap &picture, const QString &file)
 {
@@ -56,6 +58,90 @@ void playSomeMatch(Vurodo &w)
     w.Text1->setText(QStringLiteral("12"));
 }
 
+// A bout under the WKF rules: a final with names and flags, Senshu and a
+// warning for Aka, HC for Ao, whose video review card is gone, and the next
+// pair on deck.
+MatchState wkfBout()
+{
+    MatchState s;
+    s.rules = Rules::Wkf;
+    s.category = QStringLiteral("Senior Male -67 kg");
+    s.round = QStringLiteral("Final");
+    s.fieldNumber = QStringLiteral("3");
+    SideState &aka = s.side(Side::Aka);
+    SideState &ao = s.side(Side::Ao);
+    aka.name = QStringLiteral("Sato Kenji");
+    aka.club = QStringLiteral("JPN");
+    aka.score = 4;
+    aka.senshu = true;
+    aka.wkfPenalty = WkfPenalty::C1;
+    ao.name = QStringLiteral("Dupont Jean-Baptiste");
+    ao.club = QStringLiteral("FRA");
+    ao.score = 2;
+    ao.wkfPenalty = WkfPenalty::HC;
+    ao.review.cards = 0;
+    ao.review.last = QStringLiteral("lost");
+    s.onDeckAka = QStringLiteral("Rossi Marco");
+    s.onDeckAo = QStringLiteral("M\u00fcller Jonas");
+    return s;
+}
+
+// The third of five bouts of a team match: one won each way so far.
+MatchState teamBout()
+{
+    MatchState s = wkfBout();
+    s.category = QStringLiteral("Team Male");
+    s.round = QStringLiteral("Bronze");
+    s.onDeckAka.clear();
+    s.onDeckAo.clear();
+    s.side(Side::Aka).name = QStringLiteral("Tanaka Ryo");
+    s.side(Side::Aka).club.clear();
+    s.side(Side::Ao).name = QStringLiteral("Martin Hugo");
+    s.side(Side::Ao).club.clear();
+    TeamState &t = s.team;
+    t.active = true;
+    t.akaTeam = QStringLiteral("Japan");
+    t.akaClub = QStringLiteral("JPN");
+    t.aoTeam = QStringLiteral("France");
+    t.aoClub = QStringLiteral("FRA");
+    t.boutCount = 5;
+    const QStringList aka{QStringLiteral("Sato Kenji"), QStringLiteral("Ito Daiki"),
+                          QStringLiteral("Tanaka Ryo"), QStringLiteral("Mori Sho"),
+                          QStringLiteral("Abe Yuto")};
+    const QStringList ao{QStringLiteral("Dupont Jean"), QStringLiteral("Leroy Paul"),
+                         QStringLiteral("Martin Hugo"), QStringLiteral("Bernard Luc"),
+                         QStringLiteral("Petit Noah")};
+    for (int i = 0; i < 5; ++i)
+        t.bouts.append({aka.at(i), ao.at(i), {}, 0, 0, {}});
+    t.bouts[0] = {aka.at(0), ao.at(0), QStringLiteral("aka"), 5, 2, QStringLiteral("time")};
+    t.bouts[1] = {aka.at(1), ao.at(1), QStringLiteral("ao"), 1, 3, QStringLiteral("senshu")};
+    t.boutIndex = 2;
+    t.akaVictories = 1;
+    t.aoVictories = 1;
+    t.akaPoints = 6;
+    t.aoPoints = 5;
+    return s;
+}
+
+int drawHallBoard(int argc, char *argv[], const QString &which, const QString &file)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir settings;
+    VurodoServices services;
+    services.settingsDir = settings.path();
+    Vurodo w(services);
+    MatchState s = which == u"team" ? teamBout() : wkfBout();
+    s.clock = w.matchState().clock;
+    s.clock.minutes = QStringLiteral("1");
+    s.clock.tens = QStringLiteral("0");
+    s.clock.units = QStringLiteral("7");
+    w.session().applyState(s, true);
+    w.startscoreb();
+    QApplication::processEvents();
+    HallBoard *board = w.hallBoardIfAny();
+    return board && save(board->grab(), file) ? 0 : 1;
+}
+
 int drawScoreboard(int argc, char *argv[], const QString &file)
 {
     QApplication app(argc, argv);
@@ -69,7 +155,7 @@ int drawScoreboard(int argc, char *argv[], const QString &file)
     return save(w.kb().grab(), file) ? 0 : 1;
 }
 
-bool drawScoreboardOn(const QSize &size, const QString &outDir)
+bool drawScoreboardOn(const QSize &size, const QString &outDir, const QString &hallLayout = {})
 {
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screens.json"));
@@ -84,14 +170,21 @@ bool drawScoreboardOn(const QSize &size, const QString &outDir)
     f.write(QJsonDocument(desktop).toJson());
     f.close();
 
-    const QString file =
-        QDir(outDir).filePath(QStringLiteral("scoreboard-%1x%2.png").arg(size.width()).arg(size.height()));
+    const QString file = QDir(outDir).filePath(
+        QStringLiteral("%1-%2x%3.png")
+            .arg(hallLayout.isEmpty() ? QStringLiteral("scoreboard") : QStringLiteral("hall-") + hallLayout)
+            .arg(size.width())
+            .arg(size.height()));
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(boardOption), file});
+    if (hallLayout.isEmpty())
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(boardOption), file});
+    else
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(hallOption), hallLayout, file});
     return child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit &&
            child.exitCode() == 0;
 }
@@ -102,6 +195,8 @@ int main(int argc, char *argv[])
 {
     if (argc >= 3 && qstrcmp(argv[1], boardOption) == 0)
         return drawScoreboard(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc >= 4 && qstrcmp(argv[1], hallOption) == 0)
+        return drawHallBoard(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
 
     QApplication app(argc, argv);
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
@@ -153,6 +248,13 @@ int main(int argc, char *argv[])
     for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), QSize(3840, 2160), QSize(2560, 1080)}) {
         if (!drawScoreboardOn(size, outDir))
             return 1;
+    }
+    // The board for the hall: a WKF bout and a team match.
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), QSize(2560, 1080)}) {
+        for (const QString &layout : {QStringLiteral("wkf"), QStringLiteral("team")}) {
+            if (!drawScoreboardOn(size, outDir, layout))
+                return 1;
+        }
     }
     return 0;
 }

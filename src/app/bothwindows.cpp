@@ -7,6 +7,8 @@
 // count when the signal starts.
 
 #include "app/vurodo.h"
+#include "board/hallboard.h"
+#include "board/halllayout.h"
 #include "board/kubord.h"
 #include "layout/scaling.h"
 #include "match/penaltyboxes.h"
@@ -82,9 +84,34 @@ void Vurodo::render(const MatchState &s, bool signalFollows)
         renderBoard(*scoreboard_, s);
         boardShown_ = s;
     }
+    followBoardKind(s);
+    if (hallBoard_) {
+        hallBoard_->show(s);
+        if (signalFollows)
+            writtenSinceRepaint_.append(hallBoard_);
+    }
     refreshBoutControls();
     if (signalFollows)
         repaintChanged();
+}
+
+void Vurodo::followBoardKind(const MatchState &s)
+{
+    const bool open = hallBoard_ || (scoreboard_ && scoreboard_->isVisible());
+    if (!open)
+        return;
+    const bool hallWanted = !hall::layoutFor(s).isEmpty();
+    if (hallWanted && !hallBoard_) {
+        openHallBoard(scoreboard_ ? scoreboard_->screen() : nullptr);
+        if (scoreboard_)
+            scoreboard_->hide();
+    } else if (!hallWanted && hallBoard_) {
+        discardHallBoard();
+        // The design's board is laid out for its screen already.
+        kubord &board = kb();
+        board.setWindowState(Qt::WindowFullScreen);
+        board.show();
+    }
 }
 
 void Vurodo::repaintChanged()

@@ -1,4 +1,6 @@
 #include "app/vurodo.h"
+#include "board/hallboard.h"
+#include "board/halllayout.h"
 #include "board/kubord.h"
 #include "layout/scaling.h"
 #include "layout/screenchoice.h"
@@ -77,8 +79,41 @@ void Vurodo::startscoreb()
 
         board->setGeometry(area);
         board->setWindowState(Qt::WindowFullScreen);
-        board->show();
+        // Under the WKF rules and in a team match the board for the hall
+        // opens on that screen instead; the design's stays ready, hidden.
+        if (hall::layoutFor(s).isEmpty())
+            board->show();
+        else
+            openHallBoard(screen);
     });
+}
+
+void Vurodo::openHallBoard(QScreen *screen)
+{
+    discardHallBoard();
+    auto *board = new HallBoard();
+    hallBoard_ = board;
+    // A click on its field number closes it, as on the design's board.
+    connect(board, &HallBoard::closeRequested, this, [this, board] {
+        if (hallBoard_ == board)
+            hallBoard_ = nullptr;
+        board->hide();
+        board->deleteLater();
+        session_->scoreboardClosed();
+    });
+    board->openOn(screen);
+    board->show(session_->state());
+}
+
+void Vurodo::discardHallBoard()
+{
+    delete hallBoard_.data();
+    hallBoard_ = nullptr;
+}
+
+HallBoard *Vurodo::hallBoardIfAny() const
+{
+    return hallBoard_;
 }
 
 void Vurodo::haaldata()

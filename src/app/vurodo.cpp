@@ -5,6 +5,7 @@
 #include "app/shortcuteditor.h"
 #include "app/shortcuts.h"
 #include "app/shortcutsheet.h"
+#include "board/hallboard.h"
 #include "board/kubord.h"
 #include "layout/twips.h"
 #include "layout/viewsize.h"
@@ -195,6 +196,7 @@ Vurodo::~Vurodo()
     if (services_.sound)
         services_.sound->onHealthChanged = earlierHealthListener_;
     delete scoreboard_.data();
+    delete hallBoard_.data();
     // Before the key table they show goes.
     delete editor_.data();
     delete sheet_.data();
@@ -653,6 +655,7 @@ void Vurodo::discardScoreboard()
 {
     delete scoreboard_.data();
     scoreboard_ = nullptr;
+    discardHallBoard();
 }
 
 // --------------------------------------------------------- keyboard preview
@@ -710,9 +713,9 @@ void Vurodo::shareMatchKeys(QWidget *window)
 
 bool Vurodo::takesMatchKeys(const QWidget *window) const
 {
-    // Keys that reach the scoreboard before the control window is active
+    // Keys that reach a scoreboard before the control window is active
     // again are the operator's too; a modal dialog keeps its own.
-    if (window == this || window == scoreboard_.data())
+    if (window == this || window == scoreboard_.data() || window == hallBoard_.data())
         return true;
     return !window->isModal() && keyWindows_.contains(const_cast<QWidget *>(window));
 }
@@ -722,7 +725,8 @@ bool Vurodo::eventFilter(QObject *watched, QEvent *event)
     // A window system that activates the scoreboard all the same (on showing
     // it, or on a click, against its hints) gets the control window back
     // active at once, so that the operator's keys keep coming here.
-    if (event->type() == QEvent::WindowActivate && watched == scoreboard_.data() && isVisible()) {
+    const bool onABoard = watched && (watched == scoreboard_.data() || watched == hallBoard_.data());
+    if (event->type() == QEvent::WindowActivate && onABoard && isVisible()) {
         QTimer::singleShot(0, this, [this] {
             if (isVisible() && !isMinimized() && !isActiveWindow())
                 activateWindow();
@@ -750,7 +754,8 @@ bool Vurodo::eventFilter(QObject *watched, QEvent *event)
     previewedReceiver_ = w;
     const auto *key = static_cast<QKeyEvent *>(event);
     // The windows beside this one have no number entries that refuse an S.
-    const bool beside = w->window() != this && w->window() != scoreboard_.data();
+    const bool beside =
+        w->window() != this && w->window() != scoreboard_.data() && w->window() != hallBoard_.data();
     if (keyPreview_ && !(beside && typesText(w))) {
         const QString text = key->text();
         if (!text.isEmpty())

@@ -22,6 +22,7 @@
 #include <optional>
 
 class BoutWindow;
+class HallBoard;
 class DesignCheckBox;
 class DesignFrame;
 class DesignLabel;
@@ -34,6 +35,7 @@ class QAction;
 class QLabel;
 class QActionGroup;
 class QKeyEvent;
+class QScreen;
 class QMenu;
 class QTimer;
 class Shape;
@@ -91,6 +93,9 @@ public:
     kubord &kb();
     kubord *scoreboardIfAny() const { return scoreboard_; }
     void discardScoreboard();
+    // The board laid out for the hall, open in place of the design's while
+    // the match runs under the WKF rules or is a team match.
+    HallBoard *hallBoardIfAny() const;
 
     Overfrm *aboutIfAny() const { return about_; }
 
@@ -261,6 +266,11 @@ private:
     void repaintChanged();
     void placeKoPanel(kubord &board, bool shown);
     kubord *newScoreboard();
+    // The hall board in place of the design's while the state asks for it,
+    // and the design's back when it no longer does.
+    void followBoardKind(const MatchState &state);
+    void openHallBoard(QScreen *screen);
+    void discardHallBoard();
     std::optional<MatchState> controlShown_;
     std::optional<MatchState> boardShown_;
     QList<QWidget *> writtenSinceRepaint_;
@@ -269,6 +279,7 @@ private:
     MatchSession *session_ = nullptr;
     QWidget *client_ = nullptr;
     QPointer<kubord> scoreboard_;
+    QPointer<HallBoard> hallBoard_;
     QPointer<Overfrm> about_;
     QMenu *matchMenu_ = nullptr;
     QMenu *languageMenu_ = nullptr;

@@ -87,15 +87,12 @@ void FlagMark::setCode(const QString &code)
     update();
 }
 
-void FlagMark::paintEvent(QPaintEvent *)
+void flags::paint(QPainter &p, const QRectF &r, const FlagPattern &pattern)
 {
-    if (!pattern_)
-        return;
-    QPainter p(this);
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = rect();
-    const QList<QColor> &c = pattern_->colours;
-    switch (pattern_->kind) {
+    const QList<QColor> &c = pattern.colours;
+    switch (pattern.kind) {
     case FlagPattern::Kind::Disc: {
         p.fillRect(r, c.at(0));
         const double d = r.height() * 0.6;
@@ -121,4 +118,13 @@ void FlagMark::paintEvent(QPaintEvent *)
     p.setPen(QColor(0x80, 0x80, 0x80));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.restore();
+}
+
+void FlagMark::paintEvent(QPaintEvent *)
+{
+    if (!pattern_)
+        return;
+    QPainter p(this);
+    flags::paint(p, rect(), *pattern_);
 }

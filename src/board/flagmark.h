@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <optional>
 
+class QPainter;
+
 // A small national flag, drawn from a table that ships with the program:
 // the flags of stripes and the one of a disc that karate draws meet most.
 // Other countries show their code alone, beside the name.
@@ -23,6 +25,8 @@ std::optional<FlagPattern> pattern(const QString &code);
 bool known(const QString &club);
 // Every code the table knows.
 QStringList codes();
+// The flag drawn into `area`, with a thin grey edge.
+void paint(QPainter &painter, const QRectF &area, const FlagPattern &pattern);
 } // namespace flags
 
 class FlagMark : public QWidget {

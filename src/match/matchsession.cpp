@@ -218,8 +218,24 @@ void MatchSession::applyState(const MatchState &s, bool includingClock)
         now.winner = then.winner;
         now.how = then.how;
         now.digitsShown = then.digitsShown;
+        now.wkfPenalty = then.wkfPenalty;
+        now.shikkaku = then.shikkaku;
+        now.kiken = then.kiken;
+        now.review = then.review;
+        now.medical = then.medical;
     }
     state_.fieldNumber = s.fieldNumber;
+    // The rule set, what its board shows beyond the design's, and a team
+    // match as a whole: the board they are shown on follows them.
+    state_.rules = s.rules;
+    state_.senshuBlocked = s.senshuBlocked;
+    state_.reviewSecondsLeft = s.reviewSecondsLeft;
+    state_.drawAllowed = s.drawAllowed;
+    state_.round = s.round;
+    state_.onDeckAka = s.onDeckAka;
+    state_.onDeckAo = s.onDeckAo;
+    state_.restSecondsLeft = s.restSecondsLeft;
+    state_.team = s.team;
     BoutCard card = bout_;
     card.number = s.bout;
     card.category = s.category;

@@ -158,8 +158,9 @@ public:
     bool applyCategoryTime(const QString &category);
 
     // ---- undo, redo and restore
-    // Puts the scores, penalties, Senshu, the blinking, the field number and
-    // the bout of `state` back without sounding a signal. The clock is left
+    // Puts the scores, penalties, Senshu, the blinking, the field number,
+    // the bout, the rule set with what it shows, and a team match of
+    // `state` back without sounding a signal. The clock is left
     // alone unless `includingClock`: then it stops and shows the state's.
     void applyState(const MatchState &state, bool includingClock);
 
