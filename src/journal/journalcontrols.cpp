@@ -14,6 +14,17 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+namespace {
+
+// A new match and a bout loaded from the draw also set the clock and the
+// match time: taking them back puts those back too.
+bool putsClockBack(Action a)
+{
+    return a == Action::ResetMatch || a == Action::NextBout;
+}
+
+} // namespace
+
 JournalControls::JournalControls(FeatureHost &host, Journal &journal)
     : QObject(host.hostWindow()), host_(host), journal_(journal)
 {
@@ -82,7 +93,7 @@ void JournalControls::undo()
     const UndoHistory::Step step = history_.undo(session.state());
     undone_ = step.action;
     session.act({Action::Undo, step.action.side, step.action.value},
-                [&] { session.applyState(step.before, step.action.action == Action::ResetMatch); });
+                [&] { session.applyState(step.before, putsClockBack(step.action.action)); });
     undone_.reset();
     updateItems();
 }
@@ -95,7 +106,7 @@ void JournalControls::redo()
     const UndoHistory::Step step = history_.redo();
     undone_ = step.action;
     session.act({Action::Redo, step.action.side, step.action.value},
-                [&] { session.applyState(step.after, step.action.action == Action::ResetMatch); });
+                [&] { session.applyState(step.after, putsClockBack(step.action.action)); });
     undone_.reset();
     updateItems();
 }

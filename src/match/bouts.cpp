@@ -81,7 +81,7 @@ void MatchSession::setDraw(const QList<DrawRow> &rows)
 {
     draw_ = rows;
     drawResults_ = QStringList(rows.size(), QString());
-    drawRow_ = -1;
+    state_.drawRow = -1;
     emit boutChanged();
 }
 
@@ -99,12 +99,13 @@ void MatchSession::loadBout(int row)
     if (row < 0 || row >= draw_.size())
         return;
     act({Action::NextBout, std::nullopt, row + 1}, [&] {
-        if (drawRow_ >= 0 && drawRow_ < drawResults_.size()) {
+        const int left = state_.drawRow;
+        if (left >= 0 && left < drawResults_.size()) {
             const QString result = boutResult();
             if (!result.isEmpty())
-                drawResults_[drawRow_] = result;
+                drawResults_[left] = result;
         }
-        drawRow_ = row;
+        state_.drawRow = row;
         const BoutCard &card = draw_.at(row).card;
         applyCategoryTime(card.category);
         setBoutCard(card);
@@ -115,5 +116,5 @@ void MatchSession::loadBout(int row)
 
 void MatchSession::nextBout()
 {
-    loadBout(drawRow_ + 1);
+    loadBout(state_.drawRow + 1);
 }
