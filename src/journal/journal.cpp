@@ -306,10 +306,9 @@ void Journal::record(const MatchAction &action, const MatchState &before, const 
 {
     if (currentMatchId_.isEmpty())
         startMatch(before);
-    const bool backToEarlier =
-        action.action == Action::Undo && undone && undone->action == Action::ResetMatch;
-    if (action.action == Action::ResetMatch ||
-        (action.action == Action::Redo && undone && undone->action == Action::ResetMatch)) {
+    const bool backToEarlier = action.action == Action::Undo && undone && startsMatch(undone->action);
+    if (startsMatch(action.action) ||
+        (action.action == Action::Redo && undone && startsMatch(undone->action))) {
         earlierMatches_.append(currentMatchId_);
         startMatch(after);
     } else if (backToEarlier && !earlierMatches_.isEmpty()) {

@@ -14,17 +14,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-namespace {
-
-// A new match and a bout loaded from the draw also set the clock and the
-// match time: taking them back puts those back too.
-bool putsClockBack(Action a)
-{
-    return a == Action::ResetMatch || a == Action::NextBout;
-}
-
-} // namespace
-
 JournalControls::JournalControls(FeatureHost &host, Journal &journal)
     : QObject(host.hostWindow()), host_(host), journal_(journal)
 {
@@ -92,8 +81,10 @@ void JournalControls::undo()
     MatchSession &session = host_.session();
     const UndoHistory::Step step = history_.undo(session.state());
     undone_ = step.action;
+    // A new match also set the clock and the match time: taking it back
+    // puts those back too.
     session.act({Action::Undo, step.action.side, step.action.value},
-                [&] { session.applyState(step.before, putsClockBack(step.action.action)); });
+                [&] { session.applyState(step.before, startsMatch(step.action.action)); });
     undone_.reset();
     updateItems();
 }
@@ -106,7 +97,7 @@ void JournalControls::redo()
     const UndoHistory::Step step = history_.redo();
     undone_ = step.action;
     session.act({Action::Redo, step.action.side, step.action.value},
-                [&] { session.applyState(step.after, putsClockBack(step.action.action)); });
+                [&] { session.applyState(step.after, startsMatch(step.action.action)); });
     undone_.reset();
     updateItems();
 }

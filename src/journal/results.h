@@ -14,14 +14,17 @@ struct MatchResult {
     qint64 startMs = 0, endMs = 0; // UTC, first and last record
     MatchState final;
     std::optional<Side> winner;
-    // "gap", "time", "H", "KO" or "decision"; empty while undecided.
+    // How the winner won: "gap", "time", "senshu", "H", "KO", "hantei" or
+    // "withdrawal" (the other's Kiken); "hikiwake" when nobody did, and
+    // "decision" while a level match waits for one; empty while undecided.
     QString how;
     QList<JournalRecord> records;
 };
 
-// The matches in one day's records, in the order they started. A match that
-// holds nothing but its start (a reset that was taken back, or one followed
-// by no action) is left out.
+// The matches in one day's records, in the order they started; each bout
+// loaded from the draw is a match of its own. A match that holds nothing but
+// its start (a reset that was taken back, or one followed by no action) is
+// left out.
 QList<MatchResult> matchResults(const QList<JournalRecord> &records);
 
 // One row per match, for a spreadsheet: UTF-8 with a byte order mark, comma
@@ -32,3 +35,6 @@ QByteArray resultsJson(const QList<MatchResult> &results);
 
 // The penalties of one side as "C K / H" (category 1 / category 2).
 QString penaltyText(const SideState &side);
+// The same under the match's rules: under the WKF's, the side's step on its
+// one line ("2C", "HC") and "S" (Shikkaku), "KK" (Kiken).
+QString penaltyText(const MatchState &state, Side side);

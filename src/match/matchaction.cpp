@@ -165,6 +165,11 @@ QString describe(const MatchAction &a)
     return {};
 }
 
+bool startsMatch(Action a)
+{
+    return a == Action::ResetMatch || a == Action::NextBout;
+}
+
 bool isUndoable(Action a)
 {
     switch (a) {

@@ -64,6 +64,9 @@ QString describe(const MatchAction &a);
 // Senshu, the field number, a match reset, names, a decision and a
 // bout loaded from the draw.
 bool isUndoable(Action a);
+// Whether the action begins a new match: a reset, or a bout loaded from the
+// draw. Each match is one of its own in the journal and the results.
+bool startsMatch(Action a);
 
 QJsonObject toJson(const MatchAction &a);
 std::optional<MatchAction> matchActionFromJson(const QJsonObject &json);
