@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/featurehost.h"
 #include "app/shortcuts.h"
+#include "files/documentsfolder.h"
 #include "journal/matchlogwindow.h"
 #include "match/matchsession.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QTimer>
 
 JournalControls::JournalControls(FeatureHost &host, Journal &journal)
@@ -137,9 +137,8 @@ void JournalControls::exportResults()
     if (!dialogs)
         return;
     const QDate day = QDate::currentDate();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString initial =
-        QDir(documents).filePath(QStringLiteral("results-%1.csv").arg(day.toString(Qt::ISODate)));
+        inDocumentsFolder(QStringLiteral("results-%1.csv").arg(day.toString(Qt::ISODate)));
     const std::optional<QString> csv =
         dialogs->saveFile(host_.hostWindow(), tr("Export results"), initial, tr("CSV files (*.csv)"));
     if (!csv)

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -218,6 +219,9 @@ void tst_JournalWindow::exportResults_oneRowPerBoutOfTheDraw()
     s.fixture.dialogs.nextSaveFile = csvPath;
     s.fixture.journalControls->exportItem()->trigger();
     QTRY_COMPARE(s.fixture.dialogs.messages.size(), 1);
+    // The name first offered can be saved as it stands.
+    const QString offered = s.fixture.dialogs.fileRequests.value(0).initialName;
+    QVERIFY2(QFileInfo(QFileInfo(offered).path()).isDir(), qPrintable(offered));
     const QList<QHash<QString, QString>> rows = csvRows(csvPath);
     QCOMPARE(rows.size(), 2);
     const QStringList shown{"Bout",      "Category", "Aka name",      "Aka club", "Ao name", "Ao club",
