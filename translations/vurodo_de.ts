@@ -208,6 +208,69 @@
     </message>
 </context>
 <context>
+    <name>HallBoard</name>
+    <message>
+        <source>Tavor Vurodo Scoreboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-point lead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Ippon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Waza-ari</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video review %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: %1 – %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bout %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match decided</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HallMat</name>
     <message>
         <source>Hall (MQTT)...</source>
@@ -639,6 +702,14 @@
     <message>
         <source>Key for %1</source>
         <translation>Taste für %1</translation>
+    </message>
+    <message>
+        <source>%1 always starts and stops the clock and cannot be given to another action. &quot;%2&quot; still has no key.</source>
+        <translation>%1 startet und stoppt immer die Uhr und kann keiner anderen Aktion zugewiesen werden. &quot;%2&quot; hat weiterhin keine Taste.</translation>
+    </message>
+    <message>
+        <source>%1 always starts and stops the clock and cannot be given to another action. &quot;%2&quot; keeps its key %3.</source>
+        <translation>%1 startet und stoppt immer die Uhr und kann keiner anderen Aktion zugewiesen werden. &quot;%2&quot; behält seine Taste %3.</translation>
     </message>
 </context>
 <context>

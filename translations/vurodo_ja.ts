@@ -208,6 +208,69 @@
     </message>
 </context>
 <context>
+    <name>HallBoard</name>
+    <message>
+        <source>Tavor Vurodo Scoreboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-point lead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Ippon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Waza-ari</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video review %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: %1 – %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bout %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra bout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match decided</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HallMat</name>
     <message>
         <source>Hall (MQTT)...</source>
@@ -637,6 +700,14 @@
     <message>
         <source>Key for %1</source>
         <translation>%1 のキー</translation>
+    </message>
+    <message>
+        <source>%1 always starts and stops the clock and cannot be given to another action. &quot;%2&quot; still has no key.</source>
+        <translation>%1 は常に時計の開始と停止に使われ、他の操作には割り当てられません。「%2」にはまだキーがありません。</translation>
+    </message>
+    <message>
+        <source>%1 always starts and stops the clock and cannot be given to another action. &quot;%2&quot; keeps its key %3.</source>
+        <translation>%1 は常に時計の開始と停止に使われ、他の操作には割り当てられません。「%2」はキー %3 のままです。</translation>
     </message>
 </context>
 <context>
