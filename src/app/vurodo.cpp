@@ -586,16 +586,12 @@ void Vurodo::applyOuterGeometry()
     const double f = design::viewFactor(this);
     const double dx = design::dpiX(this) / f;
     const double dy = design::dpiY(this) / f;
-    QMargins frame;
-    if (const QWindow *w = windowHandle(); w && isVisible())
-        frame = w->frameMargins();
-    // Only a frame with a title bar counts as drawn by a window manager
-    // (the offscreen platform reports a thin border of its own).
-    if (frame.top() < 2 * standardBorder) {
-        const int b = static_cast<int>(std::lround(standardBorder * dx / 96.0));
-        const int t = static_cast<int>(std::lround(standardTitleBar * dy / 96.0));
-        frame = QMargins(b, b + t, b, b);
-    }
+    // The client area is the layout's outer size less a standard title bar
+    // and border, whatever frame a window manager draws around it: a
+    // thinner title bar must not bring the setup row's edge into sight.
+    const int b = static_cast<int>(std::lround(standardBorder * dx / 96.0));
+    const int t = static_cast<int>(std::lround(standardTitleBar * dy / 96.0));
+    const QMargins frame(b, b + t, b, b);
     int w = std::max(1, twips::toPixels(outerWidth_, dx) - frame.left() - frame.right());
     int h = std::max(1, twips::toPixels(outerHeight_, dy) - frame.top() - frame.bottom());
     if (f != 1.0) {
@@ -618,8 +614,7 @@ void Vurodo::showEvent(QShowEvent *e)
 
 void Vurodo::moveEvent(QMoveEvent *e)
 {
-    // The window manager's frame becomes known only after the window is
-    // shown; the outer size is kept, so the inside follows.
+    // The view size or the screen's resolution may have changed meanwhile.
     QMainWindow::moveEvent(e);
     applyOuterGeometry();
 }
