@@ -25,7 +25,7 @@ run=(
     qt6-translations-l10n
 )
 test=(
-    xvfb xauth python3 python3-xlib file
+    xvfb xauth python3 python3-xlib file openbox
     pulseaudio pulseaudio-utils
     clang-14 libclang-rt-14-dev clang-format
     mosquitto chromium

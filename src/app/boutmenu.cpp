@@ -106,8 +106,11 @@ void Vurodo::setStartCategory(const QString &name)
 
 BoutWindow *Vurodo::boutWindow()
 {
-    if (!boutWindow_)
+    if (!boutWindow_) {
         boutWindow_ = new BoutWindow(*this, services_.dialogs);
+        // It stays open during the match.
+        shareMatchKeys(boutWindow_);
+    }
     return boutWindow_;
 }
 

@@ -17,10 +17,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +48,9 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
     setObjectName(QStringLiteral("boutWindow"));
     setWindowTitle(tr("Bout"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // A click on the window's background takes the keys away from a name
+    // entry, back to the match.
+    setFocusPolicy(Qt::ClickFocus);
     auto *layout = new QVBoxLayout(this);
 
     auto *bout = new QGroupBox(tr("On the mat"), this);
@@ -61,12 +66,18 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
         club->setPlaceholderText(tr("club, or country code (JPN, FRA, ...)"));
     for (QLineEdit *e : {boutNumber, akaName, akaClub, aoName, aoClub})
         e->setMaxLength(static_cast<int>(statelimits::maxTextLength));
-    form->addRow(tr("Bout"), boutNumber);
-    form->addRow(tr("Category"), categoryChoice);
-    form->addRow(tr("Aka name"), akaName);
-    form->addRow(tr("Aka club/country"), akaClub);
-    form->addRow(tr("Ao name"), aoName);
-    form->addRow(tr("Ao club/country"), aoClub);
+    // Each side's name and club on one line, so that the draw below keeps
+    // the height of a small screen.
+    auto pair = [bout](QLineEdit *left, const QString &caption, QWidget *right) {
+        auto *line = new QHBoxLayout;
+        line->addWidget(left, 3);
+        line->addWidget(new QLabel(caption, bout));
+        line->addWidget(right, 2);
+        return line;
+    };
+    form->addRow(tr("Bout"), pair(boutNumber, tr("Category"), categoryChoice));
+    form->addRow(tr("Aka name"), pair(akaName, tr("Aka club/country"), akaClub));
+    form->addRow(tr("Ao name"), pair(aoName, tr("Ao club/country"), aoClub));
     auto *nameButtons = new QHBoxLayout;
     applyNames = pushButton("applyNames", tr("Show"), bout);
     applyNames->setToolTip(tr("Show the names on both windows and load the category's time "
@@ -114,6 +125,10 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
     categoryTable->setObjectName(QStringLiteral("categoryTable"));
     categoryTable->setHorizontalHeaderLabels({tr("Category"), tr("Match time")});
     categoryTable->horizontalHeader()->setStretchLastSection(true);
+    // A few categories in sight; the draw takes the rest of the height.
+    categoryTable->setMaximumHeight(categoryTable->horizontalHeader()->sizeHint().height() +
+                                    3 * categoryTable->verticalHeader()->defaultSectionSize() +
+                                    2 * categoryTable->frameWidth());
     auto *catButtons = new QHBoxLayout;
     addCategory = pushButton("addCategory", tr("Add"), catBox);
     removeCategory = pushButton("removeCategory", tr("Remove"), catBox);
@@ -187,6 +202,33 @@ BoutWindow::BoutWindow(Vurodo &control, Dialogs *dialogs)
     showCard();
     showDraw();
     resize(640, 620);
+}
+
+void BoutWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!fitted_) {
+        fitted_ = true;
+        fitToScreen();
+    }
+}
+
+void BoutWindow::fitToScreen()
+{
+    const QScreen *s = screen();
+    if (!s)
+        return;
+    // The screen's free area less a window manager's title bar and borders
+    // (as the control window reserves them), in which the inside must fit.
+    const QRect room = s->availableGeometry().marginsRemoved(QMargins(4, 27, 4, 4));
+    const QSize wanted(640, 720);
+    const QSize size(std::min(wanted.width(), room.width()), std::min(wanted.height(), room.height()));
+    QRect inside(geometry().topLeft(), size);
+    inside.moveLeft(
+        std::clamp(inside.left(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+    inside.moveTop(
+        std::clamp(inside.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    setGeometry(inside);
 }
 
 void BoutWindow::takeNames()

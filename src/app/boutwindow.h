@@ -46,6 +46,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void cancelReading();
@@ -59,6 +60,9 @@ private:
     Vurodo &control_;
     Dialogs *dialogs_;
     bool filling_ = false;
+    // Sized and placed to fit its screen, once, when first shown.
+    bool fitted_ = false;
+    void fitToScreen();
     // Set to give up the draw file being read, if any.
     std::shared_ptr<std::atomic<bool>> reading_;
 };

@@ -26,4 +26,8 @@ public:
     // Null where the operator cannot be asked (tests that need no dialogs).
     virtual Dialogs *dialogs() = 0;
     virtual QWidget *hostWindow() = 0;
+    // A window of the feature that stays open beside the match (a log, a
+    // list): the operator's match keys act there too, except in its text
+    // entries.
+    virtual void shareMatchKeys(QWidget *window) = 0;
 };

@@ -8,8 +8,10 @@
 #include "widgets/controls.h"
 #include "widgets/mybutton.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
@@ -30,6 +32,30 @@ bool isTextEntry(const QWidget *w)
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
            qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
            qobject_cast<const QKeySequenceEdit *>(w);
+}
+
+// A list that the operator moves through keeps the keys that move through
+// it (the draw in the Bout window, the match log); every other key acts on
+// the match there too.
+bool movesThroughList(const QWidget *w, const QKeyEvent &key)
+{
+    if (!qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QComboBox *>(w))
+        return false;
+    if (key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -236,10 +262,17 @@ void Vurodo::describeControls()
     }
 }
 
+bool Vurodo::typesText(const QWidget *receiver)
+{
+    return isTextEntry(receiver) || isTextEntry(QApplication::focusWidget());
+}
+
 bool Vurodo::shortcutKeyPress(const QWidget *receiver, const QKeyEvent &key)
 {
     // Typing into an entry stays typing.
-    if (isTextEntry(receiver) || isTextEntry(QApplication::focusWidget()))
+    if (typesText(receiver))
+        return false;
+    if (movesThroughList(receiver, key))
         return false;
     const QString id = shortcuts_->idFor(key.keyCombination());
     if (id.isEmpty())

@@ -17,21 +17,21 @@ constexpr double openThreshold = 8100;
 
 void Vurodo::toggleSetup()
 {
-    // While the panel is open, typing s in its entries must not start or stop
-    // the clock.
-    setKeyPreview(false);
     if (outerHeight() > openThreshold) {
         setOuterHeight(closedHeight);
         MyButton1->setText(tr("Setup"));
         setKeyPreview(true);
         return;
     }
-    setOuterHeight(openHeight);
-    MyButton1->setText(tr("Close setup"));
+    openSetup();
 }
 
+// The one way the setup row opens, from its button, its key or the menu.
 void Vurodo::openSetup()
 {
+    // While the row is open, typing s in its entries must not start or stop
+    // the clock.
+    setKeyPreview(false);
     setOuterHeight(openHeight);
     MyButton1->setText(tr("Close setup"));
 }

@@ -2,6 +2,7 @@
 
 #include "app/shortcuts.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequenceEdit>
@@ -30,6 +31,11 @@ ShortcutEditor::ShortcutEditor(Shortcuts &shortcuts, QWidget *parent)
                                "without one."),
                             this);
     hint->setWordWrap(true);
+    refused_ = new QLabel(this);
+    refused_->setObjectName(QStringLiteral("keyRefused"));
+    refused_->setWordWrap(true);
+    refused_->setStyleSheet(QStringLiteral("QLabel { color: #C00000; font-weight: bold; }"));
+    refused_->setVisible(false);
     auto *resetButton = new QPushButton(tr("Reset to defaults"), this);
     resetButton->setObjectName(QStringLiteral("resetKeys"));
     auto *closeButton = new QPushButton(tr("Close"), this);
@@ -43,6 +49,7 @@ ShortcutEditor::ShortcutEditor(Shortcuts &shortcuts, QWidget *parent)
     buttons->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(hint);
+    layout->addWidget(refused_);
     layout->addWidget(table_);
     layout->addLayout(buttons);
 
@@ -58,6 +65,37 @@ ShortcutEditor::~ShortcutEditor()
     const auto edits = findChildren<QKeySequenceEdit *>();
     for (QKeySequenceEdit *e : edits)
         e->disconnect(this);
+}
+
+bool ShortcutEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        recording_ = qobject_cast<QKeySequenceEdit *>(watched);
+    return QWidget::eventFilter(watched, event);
+}
+
+void ShortcutEditor::take(QKeySequenceEdit *edit, const QString &id)
+{
+    if (recording_ == edit)
+        recording_ = nullptr;
+    const QKeySequence typed = edit->keySequence();
+    if (shortcuts_.setKey(id, typed)) {
+        refused_->setVisible(false);
+        return;
+    }
+    // Only the clock's own letter is ever refused.
+    const Shortcuts::Entry *e = shortcuts_.entry(id);
+    const QString kept = e ? Shortcuts::keyText(e->key) : QString();
+    const QString title = e ? e->title : id;
+    refused_->setText(kept.isEmpty()
+                          ? tr("%1 always starts and stops the clock and cannot be given to another "
+                               "action. \"%2\" still has no key.")
+                                .arg(Shortcuts::keyText(typed), title)
+                          : tr("%1 always starts and stops the clock and cannot be given to another "
+                               "action. \"%2\" keeps its key %3.")
+                                .arg(Shortcuts::keyText(typed), title, kept));
+    refused_->setVisible(true);
+    refill();
 }
 
 void ShortcutEditor::refill()
@@ -79,15 +117,18 @@ void ShortcutEditor::refill()
             edit->setAccessibleName(tr("Key for %1").arg(e.title));
             edit->setClearButtonEnabled(true);
             const QString id = e.id;
-            connect(edit, &QKeySequenceEdit::editingFinished, this, [this, edit, id] {
-                if (!shortcuts_.setKey(id, edit->keySequence()))
-                    refill();
-            });
-            // The clear button gives no editingFinished.
-            connect(edit, &QKeySequenceEdit::keySequenceChanged, this, [this, id](const QKeySequence &k) {
-                if (k.isEmpty() && !filling_)
-                    shortcuts_.setKey(id, k);
-            });
+            edit->installEventFilter(this);
+            connect(edit, &QKeySequenceEdit::editingFinished, this, [this, edit, id] { take(edit, id); });
+            // The clear button gives no editingFinished; a field that starts
+            // recording clears itself too, and keeps the key until the new
+            // one is taken.
+            connect(edit, &QKeySequenceEdit::keySequenceChanged, this,
+                    [this, edit, id](const QKeySequence &k) {
+                        if (k.isEmpty() && !filling_ && recording_ != edit) {
+                            refused_->setVisible(false);
+                            shortcuts_.setKey(id, k);
+                        }
+                    });
             table_->setCellWidget(i, 1, edit);
         }
         edit->setKeySequence(e.key);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
+class QKeySequenceEdit;
+class QLabel;
 class QTableWidget;
 class Shortcuts;
 
@@ -13,10 +16,19 @@ public:
     explicit ShortcutEditor(Shortcuts &shortcuts, QWidget *parent = nullptr);
     ~ShortcutEditor() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void refill();
+    void take(QKeySequenceEdit *edit, const QString &id);
 
     Shortcuts &shortcuts_;
     QTableWidget *table_;
+    // Why the last key typed was not taken; hidden while all went well.
+    QLabel *refused_;
     bool filling_ = false;
+    // The key field that is recording a key: it clears itself when the first
+    // key arrives, which must not take the action's key away.
+    QPointer<QKeySequenceEdit> recording_;
 };

@@ -4,6 +4,7 @@
 #include "app/dialogs.h"
 #include "app/shortcuts.h"
 #include "app/vurodo.h"
+#include "files/documentsfolder.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -19,7 +20,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -213,11 +213,9 @@ void ShortcutSheet::print()
 
 void ShortcutSheet::askPdf()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Save keyboard shortcuts"),
-                                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                                         QStringLiteral("/keyboard-shortcuts.pdf"),
-                                     QStringLiteral("PDF (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save keyboard shortcuts"), inDocumentsFolder(QStringLiteral("keyboard-shortcuts.pdf")),
+        QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty())
         savePdf(path);
 }

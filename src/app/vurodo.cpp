@@ -42,6 +42,9 @@ constexpr double windowFontPoints = 8.25;
 // "Close" button, with the setup row just out of sight. In pixels at 96 DPI.
 constexpr int standardBorder = 4;
 constexpr int standardTitleBar = 23;
+// The window's outer size in twips, with the setup row closed.
+constexpr double designOuterWidth = 10450;
+constexpr double designOuterHeight = 6900;
 
 DesignFrame *frame(QWidget *parent, const char *name, double l, double t, double w, double h, unsigned back,
                    const QString &caption = {}, bool border = true)
@@ -160,9 +163,9 @@ Vurodo::Vurodo(const VurodoServices &services, QWidget *parent)
     buildBoutActions();
 
     // 2. Size and place the window: width, left, top, height, in this order.
-    setOuterWidth(10450);
+    setOuterWidth(designOuterWidth);
     setOuterPosition(2000, 100);
-    setOuterHeight(6900);
+    setOuterHeight(designOuterHeight);
 
     // The operator's own start-up category, if any, sets the match time.
     loadBoutPreferences();
@@ -583,16 +586,12 @@ void Vurodo::applyOuterGeometry()
     const double f = design::viewFactor(this);
     const double dx = design::dpiX(this) / f;
     const double dy = design::dpiY(this) / f;
-    QMargins frame;
-    if (const QWindow *w = windowHandle(); w && isVisible())
-        frame = w->frameMargins();
-    // Only a frame with a title bar counts as drawn by a window manager
-    // (the offscreen platform reports a thin border of its own).
-    if (frame.top() < 2 * standardBorder) {
-        const int b = static_cast<int>(std::lround(standardBorder * dx / 96.0));
-        const int t = static_cast<int>(std::lround(standardTitleBar * dy / 96.0));
-        frame = QMargins(b, b + t, b, b);
-    }
+    // The client area is the layout's outer size less a standard title bar
+    // and border, whatever frame a window manager draws around it: a
+    // thinner title bar must not bring the setup row's edge into sight.
+    const int b = static_cast<int>(std::lround(standardBorder * dx / 96.0));
+    const int t = static_cast<int>(std::lround(standardTitleBar * dy / 96.0));
+    const QMargins frame(b, b + t, b, b);
     int w = std::max(1, twips::toPixels(outerWidth_, dx) - frame.left() - frame.right());
     int h = std::max(1, twips::toPixels(outerHeight_, dy) - frame.top() - frame.bottom());
     if (f != 1.0) {
@@ -615,8 +614,7 @@ void Vurodo::showEvent(QShowEvent *e)
 
 void Vurodo::moveEvent(QMoveEvent *e)
 {
-    // The window manager's frame becomes known only after the window is
-    // shown; the outer size is kept, so the inside follows.
+    // The view size or the screen's resolution may have changed meanwhile.
     QMainWindow::moveEvent(e);
     applyOuterGeometry();
 }
@@ -702,6 +700,21 @@ void Vurodo::updateStatusCorner()
     menuBar()->update();
 }
 
+void Vurodo::shareMatchKeys(QWidget *window)
+{
+    if (window && !keyWindows_.contains(window))
+        keyWindows_.append(window);
+}
+
+bool Vurodo::takesMatchKeys(const QWidget *window) const
+{
+    // Keys that reach a scoreboard before the control window is active
+    // again are the operator's too; a modal dialog keeps its own.
+    if (window == this || window == scoreboard_.data() || window == hallBoard_.data())
+        return true;
+    return !window->isModal() && keyWindows_.contains(const_cast<QWidget *>(window));
+}
+
 bool Vurodo::eventFilter(QObject *watched, QEvent *event)
 {
     // A window system that activates the scoreboard all the same (on showing
@@ -716,25 +729,31 @@ bool Vurodo::eventFilter(QObject *watched, QEvent *event)
                 activateWindow();
         });
     }
+    // Every key press is announced to its first receiver before it is
+    // delivered, whether the window system or code sends it: what follows
+    // is a new press.
+    if (event->type() == QEvent::ShortcutOverride) {
+        previewedEvent_ = nullptr;
+        previewedReceiver_ = nullptr;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return QMainWindow::eventFilter(watched, event);
     auto *w = static_cast<QWidget *>(watched);
-    // Keys that reach the scoreboard before the control window is active
-    // again are the operator's too.
-    if (w->window() != this && w->window() != scoreboard_.data() && w->window() != hallBoard_.data())
+    if (!takesMatchKeys(w->window()))
         return QMainWindow::eventFilter(watched, event);
     // A key that its first receiver ignores travels on to the parents; the
     // preview sees each press once, before its first receiver does.
     const bool travelling = event == previewedEvent_ && previewedReceiver_ && w != previewedReceiver_ &&
                             w->isAncestorOf(previewedReceiver_);
-    const QWidget *focus = QApplication::focusWidget();
-    const bool aboveFocus = focus && w != focus && w->isAncestorOf(focus);
-    if (travelling || aboveFocus)
+    if (travelling)
         return QMainWindow::eventFilter(watched, event);
     previewedEvent_ = event;
     previewedReceiver_ = w;
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (keyPreview_) {
+    // The windows beside this one have no number entries that refuse an S.
+    const bool beside =
+        w->window() != this && w->window() != scoreboard_.data() && w->window() != hallBoard_.data();
+    if (keyPreview_ && !(beside && typesText(w))) {
         const QString text = key->text();
         if (!text.isEmpty())
             Form_KeyPress(text.front());

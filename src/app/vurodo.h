@@ -105,6 +105,7 @@ public:
     Shortcuts &shortcuts() override { return *shortcuts_; }
     Dialogs *dialogs() override { return services_.dialogs; }
     QWidget *hostWindow() override { return this; }
+    void shareMatchKeys(QWidget *window) override;
 
     // The menu "Language": the languages of the interface, each named in
     // itself. Present when the window has a settings store to keep the
@@ -235,6 +236,9 @@ private:
     void buildExtraMenu();
     void describeControls();
     bool shortcutKeyPress(const QWidget *receiver, const QKeyEvent &key);
+    // Whether a key press there is typing: a text entry receives it or has
+    // the focus.
+    static bool typesText(const QWidget *receiver);
     bool reachable(QWidget *control) const;
     struct ControlName {
         QPointer<QWidget> control;
@@ -289,10 +293,15 @@ private:
     bool keyPreview_ = true;
     // Who listened to the sound player's health before this window did.
     std::function<void()> earlierHealthListener_;
-    // The key press last shown to the preview, to tell it apart from the
-    // same press travelling on to the parents of its receiver.
+    // The key press last shown to the preview and its first receiver, to
+    // tell it apart from the same press travelling on to the receiver's
+    // parents. Cleared when the next press is announced: Qt builds every
+    // press in the same place, so its address alone tells nothing.
     const QEvent *previewedEvent_ = nullptr;
     QPointer<QWidget> previewedReceiver_;
+    // The windows beside this one where the match keys act too.
+    QList<QPointer<QWidget>> keyWindows_;
+    bool takesMatchKeys(const QWidget *window) const;
 
     // Bouts.
     void buildBoutActions();

@@ -1,6 +1,7 @@
 #include "board/kubord.h"
 
 #include "board/flagmark.h"
+#include "board/hallboard.h"
 #include "layout/twips.h"
 #include "widgets/controls.h"
 #include "widgets/design.h"
@@ -71,7 +72,8 @@ kubord::kubord(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("kubord"));
-    setWindowTitle(QStringLiteral("Form2"));
+    // Its name in task bars and window lists, as the hall board's.
+    setWindowTitle(HallBoard::title());
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black); // menu text colour, seen only in the seam

@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/featurehost.h"
 #include "app/shortcuts.h"
+#include "files/documentsfolder.h"
 #include "journal/matchlogwindow.h"
 #include "match/matchsession.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QTimer>
 
 JournalControls::JournalControls(FeatureHost &host, Journal &journal)
@@ -81,6 +81,8 @@ void JournalControls::undo()
     MatchSession &session = host_.session();
     const UndoHistory::Step step = history_.undo(session.state());
     undone_ = step.action;
+    // A new match also set the clock and the match time: taking it back
+    // puts those back too.
     session.act({Action::Undo, step.action.side, step.action.value},
                 [&] { session.applyState(step.before, startsBout(step.action.action)); });
     undone_.reset();
@@ -119,8 +121,11 @@ void JournalControls::showStatus(bool on, const QString &reason)
 
 void JournalControls::showLog()
 {
-    if (!log_)
+    if (!log_) {
         log_ = new MatchLogWindow(journal_, host_.hostWindow());
+        // It stays open beside the match.
+        host_.shareMatchKeys(log_);
+    }
     log_->show();
     log_->raise();
     log_->activateWindow();
@@ -132,9 +137,8 @@ void JournalControls::exportResults()
     if (!dialogs)
         return;
     const QDate day = QDate::currentDate();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString initial =
-        QDir(documents).filePath(QStringLiteral("results-%1.csv").arg(day.toString(Qt::ISODate)));
+        inDocumentsFolder(QStringLiteral("results-%1.csv").arg(day.toString(Qt::ISODate)));
     const std::optional<QString> csv =
         dialogs->saveFile(host_.hostWindow(), tr("Export results"), initial, tr("CSV files (*.csv)"));
     if (!csv)

@@ -42,13 +42,28 @@ void decide(MatchResult &m)
         }
     }
     if (!akaWins && !aoWins) {
-        // Level at the end of time with no Senshu: the referees decide.
-        if (timeUp)
+        // Level at the end of time with no Senshu: the referees decide, or
+        // decided that nobody wins.
+        if (last.decision == QLatin1String("hikiwake"))
+            m.how = QStringLiteral("hikiwake");
+        else if (timeUp)
             m.how = QStringLiteral("decision");
         return;
     }
     if (akaWins != aoWins)
         m.winner = akaWins ? Side::Aka : Side::Ao;
+    // The match tells how its winner won, where it knows.
+    if (m.winner) {
+        const QString how = last.side(*m.winner).how;
+        if (!how.isEmpty()) {
+            m.how = how;
+            return;
+        }
+        if (last.side(opponent(*m.winner)).kiken) {
+            m.how = QStringLiteral("withdrawal");
+            return;
+        }
+    }
     for (qsizetype i = m.records.size() - 1; i >= 0; --i) {
         const JournalRecord &r = m.records[i];
         if (r.kind != JournalRecord::Kind::Action)
@@ -82,11 +97,22 @@ QString localTime(qint64 ms)
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+// Whether a spreadsheet would run the text as a formula: it begins with =,
+// + or @, a tab or a carriage return, or a minus sign followed by more than
+// a space ("- / C", no penalty in a category, stays as it is).
+bool readAsFormula(const QString &t)
+{
+    if (t.isEmpty())
+        return false;
+    if (QStringLiteral("=+@\t\r").contains(t.front()))
+        return true;
+    return t.front() == u'-' && t.size() > 1 && t.at(1) != u' ';
+}
+
 QString csvField(const QString &text)
 {
-    // A leading sign would make a spreadsheet read the field as a formula.
     QString t = text;
-    if (!t.isEmpty() && QStringLiteral("=+-@").contains(t.front()) && t != QStringLiteral("-"))
+    if (readAsFormula(t))
         t.prepend(u'\'');
     if (t.contains(u',') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r'))
         return u'"' + QString(t).replace(u'"', QStringLiteral("\"\"")) + u'"';
@@ -101,6 +127,21 @@ QString sideName(const std::optional<Side> &s)
 }
 
 } // namespace
+
+QString penaltyText(const MatchState &state, Side s)
+{
+    const SideState &side = state.side(s);
+    if (state.rules != Rules::Wkf)
+        return penaltyText(side);
+    QStringList marks;
+    if (side.wkfPenalty != WkfPenalty::None)
+        marks.append(wkfPenaltySymbol(side.wkfPenalty));
+    if (side.shikkaku)
+        marks.append(QStringLiteral("S"));
+    if (side.kiken)
+        marks.append(QStringLiteral("KK"));
+    return marks.isEmpty() ? QStringLiteral("-") : marks.join(u' ');
+}
 
 QString penaltyText(const SideState &side)
 {
@@ -159,18 +200,27 @@ QList<MatchResult> matchResults(const QList<JournalRecord> &records)
 
 QByteArray resultsCsv(const QList<MatchResult> &results)
 {
-    QString out = QStringLiteral("Match,Field number,Start,End,Aka score,Ao score,Aka penalties,Ao penalties,"
-                                 "Senshu,Winner,How\r\n");
+    QString out =
+        QStringLiteral("Match,Bout,Category,Field number,Start,End,Aka name,Aka club,Ao name,Ao club,"
+                       "Aka score,Ao score,Aka penalties,Ao penalties,Senshu,Winner,How\r\n");
     int n = 0;
     for (const MatchResult &m : results) {
+        const SideState &aka = m.final.side(Side::Aka);
+        const SideState &ao = m.final.side(Side::Ao);
         const QStringList row{QString::number(++n),
+                              csvField(m.final.bout),
+                              csvField(m.final.category),
                               csvField(m.fieldNumber),
                               localTime(m.startMs),
                               localTime(m.endMs),
-                              QString::number(m.final.side(Side::Aka).score),
-                              QString::number(m.final.side(Side::Ao).score),
-                              csvField(penaltyText(m.final.side(Side::Aka))),
-                              csvField(penaltyText(m.final.side(Side::Ao))),
+                              csvField(aka.name),
+                              csvField(aka.club),
+                              csvField(ao.name),
+                              csvField(ao.club),
+                              QString::number(aka.score),
+                              QString::number(ao.score),
+                              csvField(penaltyText(m.final, Side::Aka)),
+                              csvField(penaltyText(m.final, Side::Ao)),
                               sideName(m.final.senshu()),
                               sideName(m.winner),
                               m.how};
@@ -186,14 +236,22 @@ QByteArray resultsJson(const QList<MatchResult> &results)
         QJsonArray records;
         for (const JournalRecord &r : m.records)
             records.append(toJson(r));
+        const auto competitor = [&m](Side s) {
+            return QJsonObject{{QStringLiteral("name"), m.final.side(s).name},
+                               {QStringLiteral("club"), m.final.side(s).club}};
+        };
         QJsonObject o{{QStringLiteral("match"), m.matchId},
+                      {QStringLiteral("bout"), m.final.bout},
+                      {QStringLiteral("category"), m.final.category},
+                      {QStringLiteral("akaCompetitor"), competitor(Side::Aka)},
+                      {QStringLiteral("aoCompetitor"), competitor(Side::Ao)},
                       {QStringLiteral("fieldNumber"), m.fieldNumber},
                       {QStringLiteral("start"), m.startMs},
                       {QStringLiteral("end"), m.endMs},
                       {QStringLiteral("aka"), m.final.side(Side::Aka).score},
                       {QStringLiteral("ao"), m.final.side(Side::Ao).score},
-                      {QStringLiteral("akaPenalties"), penaltyText(m.final.side(Side::Aka))},
-                      {QStringLiteral("aoPenalties"), penaltyText(m.final.side(Side::Ao))},
+                      {QStringLiteral("akaPenalties"), penaltyText(m.final, Side::Aka)},
+                      {QStringLiteral("aoPenalties"), penaltyText(m.final, Side::Ao)},
                       {QStringLiteral("senshu"), m.final.senshu() ? sideKey(*m.final.senshu()) : QString()},
                       {QStringLiteral("winner"), m.winner ? sideKey(*m.winner) : QString()},
                       {QStringLiteral("how"), m.how},

@@ -14,16 +14,19 @@ struct MatchResult {
     qint64 startMs = 0, endMs = 0; // UTC, first and last record
     MatchState final;
     std::optional<Side> winner;
-    // "gap", "time", "H", "KO" or "decision"; under the WKF rules also
-    // "senshu", "ippon", "wazaari" (more of them on a level score),
-    // "hantei", "hikiwake", "S" and "KK". Empty while undecided.
+    // How the winner won: "gap", "time", "senshu", "H", "KO", "hantei" or
+    // "withdrawal" (the other's Kiken); under the WKF rules also "ippon",
+    // "wazaari" (more of them on a level score), "S" and "KK"; "hikiwake"
+    // when nobody did, and "decision" while a level match waits for one;
+    // empty while undecided.
     QString how;
     QList<JournalRecord> records;
 };
 
-// The matches in one day's records, in the order they started. A match that
-// holds nothing but its start (a reset that was taken back, or one followed
-// by no action) is left out.
+// The matches in one day's records, in the order they started; each bout
+// loaded from the draw is a match of its own. A match that holds nothing but
+// its start (a reset that was taken back, or one followed by no action) is
+// left out.
 QList<MatchResult> matchResults(const QList<JournalRecord> &records);
 
 // One row per match, for a spreadsheet: UTF-8 with a byte order mark, comma
@@ -34,6 +37,7 @@ QByteArray resultsJson(const QList<MatchResult> &results);
 
 // The penalties of one side as "C K / H" (category 1 / category 2).
 QString penaltyText(const SideState &side);
+<<<<<<< HEAD
 
 // Team matches: each from its start to its close, as its records show it.
 struct TeamMatchResult {
@@ -52,3 +56,8 @@ QByteArray teamResultsCsv(const QList<TeamMatchResult> &teams);
 // The results JSON (as resultsJson writes it) with the team matches added
 // under "teamMatches".
 QByteArray withTeamMatches(const QByteArray &resultsJson, const QList<TeamMatchResult> &teams);
+=======
+// The same under the match's rules: under the WKF's, the side's step on its
+// one line ("2C", "HC") and "S" (Shikkaku), "KK" (Kiken).
+QString penaltyText(const MatchState &state, Side side);
+>>>>>>> table

@@ -89,7 +89,7 @@ void MatchSession::setDraw(const QList<DrawRow> &rows)
 {
     draw_ = rows;
     drawResults_ = QStringList(rows.size(), QString());
-    drawRow_ = -1;
+    state_.drawRow = -1;
     emit boutChanged();
 }
 
@@ -108,12 +108,13 @@ void MatchSession::loadBout(int row)
     if (row < 0 || row >= draw_.size())
         return;
     act({Action::NextBout, std::nullopt, row + 1}, [&] {
-        if (drawRow_ >= 0 && drawRow_ < drawResults_.size()) {
+        const int left = state_.drawRow;
+        if (left >= 0 && left < drawResults_.size()) {
             const QString result = boutResult();
             if (!result.isEmpty())
-                drawResults_[drawRow_] = result;
+                drawResults_[left] = result;
         }
-        drawRow_ = row;
+        state_.drawRow = row;
         // A bout of the draw takes the mat from a team match.
         if (state_.team.active)
             state_.team = TeamState{};
@@ -146,5 +147,5 @@ void MatchSession::nextBout()
         nextTeamBout();
         return;
     }
-    loadBout(drawRow_ + 1);
+    loadBout(state_.drawRow + 1);
 }

@@ -99,9 +99,10 @@ QString describe(const MatchAction &a);
 // video reviews. The timing of medical and rest time is not, as the clock's
 // is not.
 bool isUndoable(Action a);
-
-// Whether the action puts a fresh bout on the mat (the clock loaded), so
-// that taking it back puts the clock back too.
+// Whether the action puts a fresh bout on the mat (the clock loaded): a
+// reset, a bout of the draw, a bout of a team match. Each such bout is a
+// match of its own in the journal and the results, and taking the action
+// back puts the clock back too.
 bool startsBout(Action a);
 
 QJsonObject toJson(const MatchAction &a);

@@ -259,6 +259,12 @@ void MatchSession::applyState(const MatchState &s, bool includingClock)
     for (Side side : bothSides)
         card.competitor(side) = {s.side(side).name, s.side(side).club};
     setBoutCard(card);
+    // A place in a draw that is no longer loaded means none.
+    const int row = s.drawRow >= 0 && s.drawRow < draw_.size() ? s.drawRow : -1;
+    if (row != state_.drawRow) {
+        state_.drawRow = row;
+        emit boutChanged();
+    }
     decision_ = decisionFromKey(s.decision);
     state_.decision = decisionKey(decision_);
     decisionWinner_.reset();
@@ -276,6 +282,8 @@ void MatchSession::applyState(const MatchState &s, bool includingClock)
         state_.clock.warning = s.clock.warning;
         // A start from here begins a whole second.
         clockAtStop_.clear();
+        if (const qsizetype colon = s.matchTime.indexOf(u':'); colon >= 0)
+            setMatchTime(s.matchTime.left(colon), s.matchTime.mid(colon + 1));
     }
     // The times that run beside the clock (review, medical, rest).
     applyWkf(s, includingClock);

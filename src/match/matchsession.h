@@ -148,7 +148,7 @@ public:
     void decide(Decision d, std::optional<Side> winner = std::nullopt);
     void setDraw(const QList<DrawRow> &rows);
     const QList<DrawRow> &draw() const { return draw_; }
-    int drawRow() const { return drawRow_; }
+    int drawRow() const { return state_.drawRow; }
     // What each bout of the draw ended with ("Aka 8:2", "Hantei Ao"), or "".
     const QStringList &drawResults() const { return drawResults_; }
     // Loads a bout of the draw: its names, its category's time, then the
@@ -239,9 +239,10 @@ public:
 
     // ---- undo, redo and restore
     // Puts the scores, penalties, Senshu, the blinking, the field number,
-    // the bout, the rule set with what it shows, and a team match of
-    // `state` back without sounding a signal. The clock is left
-    // alone unless `includingClock`: then it stops and shows the state's.
+    // the bout and its place in the draw, the rule set with what it shows,
+    // and a team match of `state` back without sounding a signal. The clock
+    // and the match time are left alone unless `includingClock`: then the
+    // clock stops and shows the state's, and the match time is the state's.
     void applyState(const MatchState &state, bool includingClock);
 
     // Runs `change` as one action: nested actions belong to the outermost.
@@ -342,7 +343,6 @@ private:
     std::optional<Side> decisionWinner_;
     QList<DrawRow> draw_;
     QStringList drawResults_;
-    int drawRow_ = -1;
     QList<Category> categories_ = categories::wkf();
 
     // WKF.

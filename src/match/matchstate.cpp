@@ -187,6 +187,7 @@ QJsonObject toJson(const MatchState &state)
             {QStringLiteral("scoreboardShown"), state.scoreboardShown},
             {QStringLiteral("bout"), state.bout},
             {QStringLiteral("category"), state.category},
+            {QStringLiteral("drawRow"), state.drawRow},
             {QStringLiteral("decision"), state.decision},
             {QStringLiteral("rules"), rulesKey(state.rules)},
             {QStringLiteral("senshuBlocked"), state.senshuBlocked},
@@ -220,6 +221,7 @@ MatchState matchStateFromJson(const QJsonObject &json)
     s.scoreboardShown = json.value(QStringLiteral("scoreboardShown")).toBool();
     s.bout = json.value(QStringLiteral("bout")).toString();
     s.category = json.value(QStringLiteral("category")).toString();
+    s.drawRow = json.value(QStringLiteral("drawRow")).toInt(-1);
     s.decision = json.value(QStringLiteral("decision")).toString();
     s.rules = rulesFromKey(json.value(QStringLiteral("rules")).toString());
     s.senshuBlocked = json.value(QStringLiteral("senshuBlocked")).toBool();

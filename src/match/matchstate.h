@@ -152,6 +152,8 @@ struct MatchState {
     bool scoreboardShown = false;
     QString bout;     // the bout number from the draw, empty when none
     QString category; // the bout's category, empty when none
+    // The bout's row in the draw loaded (from 0), -1 when none is loaded.
+    int drawRow = -1;
     // "hantei" or "hikiwake" once a level bout has been decided, else empty.
     QString decision;
 

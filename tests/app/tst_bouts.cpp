@@ -127,6 +127,8 @@ private slots:
     void names_showOnBothWindows();
     void namesClearedAgain_windowsLookAsUntouched();
     void nextBout_loadsCategoryTime_andKeepsResult();
+    void nextBoutUndone_putsBackClockMatchTimeAndPlaceInDraw_data();
+    void nextBoutUndone_putsBackClockMatchTimeAndPlaceInDraw();
     void startCategory_setsMatchTimeOnlyWhenChosen();
     void importDraw_loadsAllOrNothing();
     void importDraw_readsOnlyPlainFiles_data();
@@ -348,6 +350,54 @@ void BoutsTest::nextBout_loadsCategoryTime_andKeepsResult()
     QCOMPARE(cell(bout, 0, DrawListModel::ResultColumn).toString(), QStringLiteral("Aka 9:0"));
     QVERIFY(bold(bout, 1));
     QVERIFY(!bold(bout, 0));
+}
+
+void BoutsTest::nextBoutUndone_putsBackClockMatchTimeAndPlaceInDraw_data()
+{
+    QTest::addColumn<bool>("byKey"); // Ctrl+Z to the window, or the menu item
+    QTest::newRow("menu item") << false;
+    QTest::newRow("Ctrl+Z") << true;
+}
+
+void BoutsTest::nextBoutUndone_putsBackClockMatchTimeAndPlaceInDraw()
+{
+    QFETCH(bool, byKey);
+    WindowFixture fixture;
+    Vurodo &w = fixture.createWithJournal();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.session().setDraw({{card("Sato", "JPN", "Dupont", "FRA", "Senior", "1")},
+                         {card("Rossi", "ITA", "Weber", "GER", "Cadet", "2")},
+                         {card("Kim", "KOR", "Lee", "CHN", "Senior", "3")}});
+    w.nextBoutAction->trigger();
+    award(w, Side::Ao, 1);
+    // The clock stopped at 2:56 of the Senior's 3:00.
+    setClock(w, QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("6"));
+    const MatchState running = w.matchState();
+
+    w.nextBoutAction->trigger(); // by mistake: the Cadets' 2:00
+    QCOMPARE(clockShown(w), QStringLiteral("2:00"));
+    if (byKey)
+        QTest::keyClick(w.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    else
+        fixture.journalControls->undo();
+
+    QCOMPARE(clockShown(w), QStringLiteral("2:56"));
+    QCOMPARE(w.Text5->text() + u':' + w.Text6->text(), QStringLiteral("3:00"));
+    QCOMPARE(w.session().drawRow(), 0);
+    QCOMPARE(w.kb().nameAo->text(), QStringLiteral("Dupont  FRA"));
+    QCOMPARE(w.matchState(), running);
+    QCOMPARE(w.boutWindow()
+                 ->drawModel->index(0, DrawListModel::BoutColumn)
+                 .data(Qt::FontRole)
+                 .value<QFont>()
+                 .bold(),
+             true);
+    // The next bout is the one after it, not one further.
+    w.nextBoutAction->trigger();
+    QCOMPARE(w.session().drawRow(), 1);
+    QCOMPARE(w.kb().nameAo->text(), QStringLiteral("Weber  GER"));
 }
 
 void BoutsTest::startCategory_setsMatchTimeOnlyWhenChosen()

@@ -21,8 +21,8 @@ class TestSetup : public QObject {
     Q_OBJECT
 private slots:
     void setupButton_twice_opensThenClosesWithPreview();
-    void setupMenu_opensOnlyAndLeavesPreview_data();
-    void setupMenu_opensOnlyAndLeavesPreview();
+    void setupMenu_opensOnlyAndTurnsPreviewOff_data();
+    void setupMenu_opensOnlyAndTurnsPreviewOff();
     void soundFileButton_putsChosenPathIntoItsEntry_data();
     void soundFileButton_putsChosenPathIntoItsEntry();
 };
@@ -49,16 +49,16 @@ void TestSetup::setupButton_twice_opensThenClosesWithPreview()
     QVERIFY(!setupRowVisible(w));
 }
 
-void TestSetup::setupMenu_opensOnlyAndLeavesPreview_data()
+void TestSetup::setupMenu_opensOnlyAndTurnsPreviewOff_data()
 {
     QTest::addColumn<bool>("openByButtonFirst");
     QTest::addColumn<bool>("previewBefore");
-    QTest::newRow("menu while closed keeps preview on") << false << true;
+    QTest::newRow("menu while closed turns preview off") << false << true;
     QTest::newRow("menu while closed keeps preview off") << false << false;
     QTest::newRow("menu while open by the button changes nothing") << true << false;
 }
 
-void TestSetup::setupMenu_opensOnlyAndLeavesPreview()
+void TestSetup::setupMenu_opensOnlyAndTurnsPreviewOff()
 {
     QFETCH(bool, openByButtonFirst);
     QFETCH(bool, previewBefore);
@@ -71,7 +71,8 @@ void TestSetup::setupMenu_opensOnlyAndLeavesPreview()
     w.setup->trigger();
     QCOMPARE(w.outerHeight(), 8610.0);
     QCOMPARE(w.MyButton1->text(), QStringLiteral("Close setup"));
-    QCOMPARE(w.keyPreview(), previewBefore);
+    // As with the button: an s typed into the row is not the clock's.
+    QVERIFY(!w.keyPreview());
 
     // The button then closes the panel opened by the menu.
     QTest::mouseClick(w.MyButton1, Qt::LeftButton);

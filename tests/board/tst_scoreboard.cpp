@@ -99,6 +99,8 @@ void TestScoreboard::start_singleScreen_fillsPrimaryAndWritesSize()
     QCOMPARE(board->Shape2->geometry().bottom(), board->height() - 1);
     QVERIFY(board->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(board->windowFlags().testFlag(Qt::Tool));
+    // What task bars and window lists call it.
+    QCOMPARE(board->windowHandle()->title(), QStringLiteral("Tavor Vurodo Scoreboard"));
 }
 
 void TestScoreboard::start_unusableCorrections_becomeOne()

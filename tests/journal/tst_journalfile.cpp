@@ -27,6 +27,8 @@ private slots:
     void results_tellWinnerAndHow_data();
     void results_tellWinnerAndHow();
     void resultsCsv_opensInASpreadsheet();
+    void resultsCsv_guardsOnlyWhatASpreadsheetRuns_data();
+    void resultsCsv_guardsOnlyWhatASpreadsheetRuns();
 };
 
 namespace {
@@ -423,15 +425,43 @@ void tst_JournalFile::resultsCsv_opensInASpreadsheet()
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QList<QByteArray> lines = csv.mid(3).split('\n');
     QCOMPARE(lines.size(), 3); // header, one match, the end
-    QCOMPARE(lines[0].trimmed(), QByteArray("Match,Field number,Start,End,Aka score,Ao score,Aka penalties,"
-                                            "Ao penalties,Senshu,Winner,How"));
+    QCOMPARE(lines[0].trimmed(),
+             QByteArray("Match,Bout,Category,Field number,Start,End,Aka name,Aka club,Ao "
+                        "name,Ao club,Aka score,Ao score,Aka penalties,Ao penalties,Senshu,"
+                        "Winner,How"));
     const QList<QByteArray> row = lines[1].trimmed().split(',');
-    QCOMPARE(row.size(), 11);
-    QCOMPARE(row[1], QByteArray("2"));
-    QCOMPARE(row[4], QByteArray("3"));
-    QCOMPARE(row[7], QByteArray("H / -"));
-    QCOMPARE(row[9], QByteArray("Aka"));
-    QCOMPARE(row[10], QByteArray("H"));
+    QCOMPARE(row.size(), 17);
+    QCOMPARE(row[3], QByteArray("2"));
+    QCOMPARE(row[10], QByteArray("3"));
+    QCOMPARE(row[13], QByteArray("H / -"));
+    QCOMPARE(row[15], QByteArray("Aka"));
+    QCOMPARE(row[16], QByteArray("H"));
+}
+
+void tst_JournalFile::resultsCsv_guardsOnlyWhatASpreadsheetRuns_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("cell");
+    QTest::newRow("plain") << "Sato" << QByteArray("Sato");
+    QTest::newRow("=") << "=cmd()" << QByteArray("'=cmd()");
+    QTest::newRow("+") << "+1+2" << QByteArray("'+1+2");
+    QTest::newRow("@") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+    QTest::newRow("tab") << "\tx" << QByteArray("'\tx");
+    QTest::newRow("carriage return") << "\rx" << QByteArray("\"'\rx\"");
+    QTest::newRow("minus before a formula") << "-2+3" << QByteArray("'-2+3");
+    QTest::newRow("minus alone") << "-" << QByteArray("-");
+    QTest::newRow("no penalty in a category") << "- / C" << QByteArray("- / C");
+}
+
+void tst_JournalFile::resultsCsv_guardsOnlyWhatASpreadsheetRuns()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, cell);
+    QList<JournalRecord> records = played("aka+1");
+    records.last().state.side(Side::Aka).name = name;
+    const QList<QByteArray> lines = resultsCsv(matchResults(records)).mid(3).split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[1].split(',').value(6), cell);
 }
 
 QTEST_GUILESS_MAIN(tst_JournalFile)

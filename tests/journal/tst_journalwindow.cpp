@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +22,7 @@ private slots:
     void fullDisk_matchGoesOnAndJournalShowsOff();
     void matchLog_followsCurrentMatch();
     void exportResults_writesCsvAndJson();
+    void exportResults_oneRowPerBoutOfTheDraw();
 };
 
 namespace {
@@ -54,6 +56,25 @@ private:
     QString path_;
     bool mounted_ = false;
 };
+
+// The rows of an exported CSV file, each cell under its heading.
+QList<QHash<QString, QString>> csvRows(const QString &path)
+{
+    QFile csv(path);
+    if (!csv.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(csv.readAll().mid(3)).trimmed().split(QStringLiteral("\r\n"));
+    const QStringList headings = lines.value(0).split(u',');
+    QList<QHash<QString, QString>> rows;
+    for (const QString &line : lines.mid(1)) {
+        QHash<QString, QString> row;
+        const QStringList cells = line.split(u',');
+        for (qsizetype i = 0; i < headings.size(); ++i)
+            row.insert(headings[i], cells.value(i));
+        rows.append(row);
+    }
+    return rows;
+}
 
 } // namespace
 
@@ -152,12 +173,12 @@ void tst_JournalWindow::exportResults_writesCsvAndJson()
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QList<QByteArray> lines = bytes.trimmed().split('\n');
     QCOMPARE(lines.size(), 3);
-    const QList<QByteArray> first = lines[1].trimmed().split(',');
-    const QList<QByteArray> second = lines[2].trimmed().split(',');
-    QCOMPARE(first.mid(4, 2), (QList<QByteArray>{"5", "1"}));
-    QCOMPARE(first.mid(9, 2), (QList<QByteArray>{"Aka", "gap"}));
-    QCOMPARE(second.mid(4, 2), (QList<QByteArray>{"0", "2"}));
-    QCOMPARE(second.mid(9, 2), (QList<QByteArray>{"Ao", "H"}));
+    const QList<QHash<QString, QString>> rows = csvRows(csvPath);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].value("Aka score") + u':' + rows[0].value("Ao score"), QStringLiteral("5:1"));
+    QCOMPARE(rows[0].value("Winner") + u' ' + rows[0].value("How"), QStringLiteral("Aka gap"));
+    QCOMPARE(rows[1].value("Aka score") + u':' + rows[1].value("Ao score"), QStringLiteral("0:2"));
+    QCOMPARE(rows[1].value("Winner") + u' ' + rows[1].value("How"), QStringLiteral("Ao H"));
 
     QFile json(s.fixture.dir.filePath(QStringLiteral("out/results.json")));
     QVERIFY(json.open(QIODevice::ReadOnly));
@@ -167,6 +188,52 @@ void tst_JournalWindow::exportResults_writesCsvAndJson()
     const QJsonArray records = matches[0].toObject().value("records").toArray();
     QCOMPARE(records.size(), 5);
     QCOMPARE(records[4].toObject().value("action").toString(), QStringLiteral("endSignal"));
+}
+
+void tst_JournalWindow::exportResults_oneRowPerBoutOfTheDraw()
+{
+    Scenario s{Scenario::WithJournal{}};
+    auto bout = [](const char *number, const char *category, const char *aka, const char *ao) {
+        BoutCard c;
+        c.number = QString::fromUtf8(number);
+        c.category = QString::fromUtf8(category);
+        c.competitor(Side::Aka) = {QString::fromUtf8(aka), QStringLiteral("JPN")};
+        c.competitor(Side::Ao) = {QString::fromUtf8(ao), QStringLiteral("FRA")};
+        return DrawRow{c};
+    };
+    s.w.session().setDraw({bout("1", "Senior", "Sato", "Dupont"), bout("2", "Cadet", "Rossi", "Weber"),
+                           bout("3", "Cadet", "Kim", "Lee")});
+    s.w.nextBoutAction->trigger();
+    s.run("aka+3 aka+3 aka+3");
+    s.w.nextBoutAction->trigger();
+    s.run("aka+1 ao+1");
+    // Level when the clock runs out from 0:01: the referees decide.
+    setClock(s.w, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"));
+    s.w.tijdd->click();
+    QVERIFY(s.w.session().decisionOpen());
+    s.w.session().decide(Decision::Hantei, Side::Ao);
+    // The third bout is loaded but nothing happens in it: no result.
+    s.w.nextBoutAction->trigger();
+
+    const QString csvPath = s.fixture.dir.filePath(QStringLiteral("results.csv"));
+    s.fixture.dialogs.nextSaveFile = csvPath;
+    s.fixture.journalControls->exportItem()->trigger();
+    QTRY_COMPARE(s.fixture.dialogs.messages.size(), 1);
+    // The name first offered can be saved as it stands.
+    const QString offered = s.fixture.dialogs.fileRequests.value(0).initialName;
+    QVERIFY2(QFileInfo(QFileInfo(offered).path()).isDir(), qPrintable(offered));
+    const QList<QHash<QString, QString>> rows = csvRows(csvPath);
+    QCOMPARE(rows.size(), 2);
+    const QStringList shown{"Bout",      "Category", "Aka name",      "Aka club", "Ao name", "Ao club",
+                            "Aka score", "Ao score", "Aka penalties", "Winner",   "How"};
+    auto cells = [&shown](const QHash<QString, QString> &row) {
+        QStringList out;
+        for (const QString &h : shown)
+            out.append(row.value(h));
+        return out.join(u'|');
+    };
+    QCOMPARE(cells(rows[0]), QStringLiteral("1|Senior|Sato|JPN|Dupont|FRA|9|0|- / -|Aka|gap"));
+    QCOMPARE(cells(rows[1]), QStringLiteral("2|Cadet|Rossi|JPN|Weber|FRA|1|1|- / -|Ao|hantei"));
 }
 
 QTEST_MAIN(tst_JournalWindow)

@@ -3,8 +3,9 @@
 and size (and, given its desktop entry, that the entry's StartupWMClass is
 the window's WM_CLASS, by which a desktop matches the two), asks it to close
 the way a window manager does (WM_DELETE_WINDOW) and checks that the process
-ends with status 0.
-    xvfb_window.py <vurodo executable> [<desktop entry>]"""
+ends with status 0. With --wm, a window manager runs on the display first:
+the window's inside keeps its size whatever frame that draws around it.
+    xvfb_window.py [--wm <window manager>] <vurodo executable> [<desktop entry>]"""
 import os
 import subprocess
 import sys
@@ -43,8 +44,12 @@ def startup_wm_class(entry):
 
 
 def main():
-    exe = sys.argv[1]
-    entry = sys.argv[2] if len(sys.argv) > 2 else None
+    args = sys.argv[1:]
+    wm = None
+    if args[:1] == ["--wm"]:
+        wm, args = args[1], args[2:]
+    exe = args[0]
+    entry = args[1] if len(args) > 1 else None
     read_fd, write_fd = os.pipe()
     xvfb_log = tempfile.TemporaryFile()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-dpi", "96",
@@ -63,11 +68,20 @@ def main():
     env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
     env.pop("WAYLAND_DISPLAY", None)
     prog = None
+    manager = None
     try:
         with tempfile.TemporaryDirectory() as runtime:
             env["XDG_RUNTIME_DIR"] = runtime
             # The match journal goes here, not into the user's data folder.
             env["XDG_DATA_HOME"] = os.path.join(runtime, "data")
+            if wm:
+                manager = subprocess.Popen([wm], env=env, stdin=subprocess.DEVNULL,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                # The manager takes the display before the window appears.
+                time.sleep(1.5)
+                if manager.poll() is not None:
+                    print("window manager", wm, "ended with status", manager.returncode)
+                    return 1
             prog = subprocess.Popen([exe], env=env, stdin=subprocess.DEVNULL)
             d = None
             deadline = time.time() + 10
@@ -128,6 +142,9 @@ def main():
     finally:
         if prog and prog.poll() is None:
             prog.kill()
+        if manager and manager.poll() is None:
+            manager.terminate()
+            manager.wait()
         xvfb.terminate()
         xvfb.wait()
 
