@@ -37,7 +37,9 @@ QByteArray resultsJson(const QList<MatchResult> &results);
 
 // The penalties of one side as "C K / H" (category 1 / category 2).
 QString penaltyText(const SideState &side);
-<<<<<<< HEAD
+// The same under the match's rules: under the WKF's, the side's step on its
+// one line ("2C", "HC") and "S" (Shikkaku), "KK" (Kiken).
+QString penaltyText(const MatchState &state, Side side);
 
 // Team matches: each from its start to its close, as its records show it.
 struct TeamMatchResult {
@@ -56,8 +58,3 @@ QByteArray teamResultsCsv(const QList<TeamMatchResult> &teams);
 // The results JSON (as resultsJson writes it) with the team matches added
 // under "teamMatches".
 QByteArray withTeamMatches(const QByteArray &resultsJson, const QList<TeamMatchResult> &teams);
-=======
-// The same under the match's rules: under the WKF's, the side's step on its
-// one line ("2C", "HC") and "S" (Shikkaku), "KK" (Kiken).
-QString penaltyText(const MatchState &state, Side side);
->>>>>>> table
