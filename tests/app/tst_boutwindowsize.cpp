@@ -39,7 +39,7 @@ int runChild(int argc, char *argv[], const QByteArray &configFile)
         c.category = QStringLiteral("Senior");
         c.competitor(Side::Aka) = {QStringLiteral("Sato"), QStringLiteral("JPN")};
         c.competitor(Side::Ao) = {QStringLiteral("Dupont"), QStringLiteral("FRA")};
-        draw.append({c});
+        draw.append(DrawRow(c));
     }
     w.session().setDraw(draw);
     w.show();

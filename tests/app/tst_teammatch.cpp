@@ -272,10 +272,14 @@ void tst_TeamMatch::resultsExport_aRowPerBoutAndTheTeamResult()
     const qsizetype header =
         lines.indexOf(QByteArray("Team match,Field number,Start,End,Bout,Aka team,Ao team,Aka,Ao,"
                                  "Winner,Aka points,Ao points,How,Aka victories,Ao victories\r"));
-    // First the single matches: each bout a row of its own, with its scores.
+    // First the single matches: each bout a row of its own, with its
+    // fighters (Aka name at 6, Ao name at 8) and its scores (10, 11).
     QCOMPARE(header, 4);
-    QCOMPARE(lines.at(1).split(',').mid(4, 2), (QList<QByteArray>{"4", "0"}));
-    QCOMPARE(lines.at(2).split(',').mid(4, 2), (QList<QByteArray>{"6", "1"}));
+    auto single = [&](int i, int at) { return lines.at(i).split(',').at(at); };
+    QCOMPARE((QList<QByteArray>{single(1, 6), single(1, 8), single(1, 10), single(1, 11)}),
+             (QList<QByteArray>{"A1", "B1", "4", "0"}));
+    QCOMPARE((QList<QByteArray>{single(2, 6), single(2, 8), single(2, 10), single(2, 11)}),
+             (QList<QByteArray>{"A2", "B2", "6", "1"}));
     QVERIFY(lines.size() >= header + 5);
     auto row = [&](int i) { return lines.at(header + i).trimmed().split(',').mid(4); };
     QCOMPARE(row(1), (QList<QByteArray>{"1", "Red Dragons", "Blue Tigers", "A1", "B1", "Aka", "4", "0", "gap",
