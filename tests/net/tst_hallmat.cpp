@@ -193,7 +193,8 @@ void TestHallMat::fieldNumber_publishedOnlyOnceSet()
     QCOMPARE(record.value(QStringLiteral("mat")).toString(), ten);
     QCOMPARE(record.value(QStringLiteral("action")).toObject().value(QStringLiteral("action")).toString(),
              actionKey(Action::Award));
-    QVERIFY(w.statusCorner->text().isEmpty());
+    // The notice follows the publisher's report, which may come a moment later.
+    QTRY_VERIFY(w.statusCorner->text().isEmpty());
     // Whatever went out under mat 1 would have come before mat 10's first
     // message, on the one connection.
     QVERIFY(!anyTopicOfMat(hallDesk, QStringLiteral("1")));
