@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the match clock against true time, the delay from a point click or
 // key press to both score displays being repainted, and how long the end
 // signal call blocks. Run by hand; see --help.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures how long reading a draw of many bouts takes. Run by hand:
 //   bench_draw [rows, default 10000] [runs, default 5]
 #include "match/draw.h"

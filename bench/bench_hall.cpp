@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the delay from a point click on one mat to its new state arriving
 // at a hall subscriber, with a broker of its own on loopback and more mats
 // publishing their clocks meanwhile. Run by hand; see --help.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures a point click with the match journal on: the delay to both score
 // displays being repainted (beside the same clicks without the journal), and
 // the delay to the click's record being on the disk (written and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays 100 signals through the program's player (and its sound helper
 // process) into a private PulseAudio null sink and reports how many arrived,
 // how long after the play() call they reached the sink, and how long play()

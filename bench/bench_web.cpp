@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the live view: an operator click to the change arriving at a
 // WebSocket client (one client, then 500), a click to both score labels
 // repainted with the server off and with 500 clients, and the same clicks

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program the way a desktop expects it (menu entry, icons,
 # AppStream metadata, manual page) and describes its Debian package:
 #   cmake --install build --prefix /usr

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's own interface in the officials' languages. The .ts sources in
 # translations/ are compiled to .qm files and embedded in vurodo_core under
 # :/translations; refresh them from the code with

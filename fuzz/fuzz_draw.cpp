@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the draw reader: it must never crash, a file is
 // read in full or not at all, every bout it gives has both names, and no
 // field it gives is longer than a field may be or holds a control character.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the journal reader, as a file left on the disk by
 // a crash, a full disk or another program: it must never crash, every line is
 // either a record or skipped, a record written again reads back the same, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the settings reader: it must never crash, every
 // value must obey its line's rule, and saving what was read must read back
 // the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the WAVE decoder: it must never read out of
 // bounds, overflow or hang, and whatever it accepts must be self-consistent.
 //

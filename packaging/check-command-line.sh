@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the program's answers to its command line with no display at all:
 # help and version come before the display check, an unknown argument is a
 # usage error, and a plain start still reports the missing display.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into an empty folder and compares what lands there with
 # the list of files the package is meant to hold; checks that the icons have
 # their sizes, that the metadata validates as installed and that the

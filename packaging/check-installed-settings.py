@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs an installed copy of the program as an ordinary user under Xvfb,
 opens the setup row, presses "Save" and checks that kumite.tvr lands in that
 user's ~/.config/tavor-vurodo and not beside the program. Needs root, to

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package as a distribution would: what it depends on, that
 # a second package made from its build is the same to the byte; then installs
 # it with apt (its dependencies come from Debian's packages) and checks the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's SVG icon to a square PNG of one size, for the icon
 // theme's fixed-size folders. Used while building only; never installed.
 //   iconpng <icon.svg> <size> <out.png>

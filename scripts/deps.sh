@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever is missing for the named tasks:
 #   scripts/deps.sh                  all of them
 #   scripts/deps.sh build run        only what builds and what runs the program

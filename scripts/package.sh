@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package in build-deb/, a build of its own: Debian's
 # compiler and linker flags (dpkg-buildflags, with all hardening features:
 # fortified functions, stack protector, read-only relocations bound at start)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the control window and the scoreboard to PNG files in screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

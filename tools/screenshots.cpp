@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the control window and the scoreboard to PNG files, for the README
 // and for looking at the layout without a display:
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots <folder>

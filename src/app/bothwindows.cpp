@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match on both windows. Each window is given the whole state after
 // every change and writes what differs from what it showed last; the writes
 // keep the order the procedures have always used where it can be seen: the

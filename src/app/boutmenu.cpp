@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bouts of a tournament day on the control window: the Bout window, the
 // items "Next bout" and "Decision", the operator's categories kept in the
 // preferences, and the end of a bout on the scoreboard. None of it shows

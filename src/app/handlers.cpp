@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control window's event handlers: each hands the operator's action to
 // the match session, which changes the match; both windows then show it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operator's keys and how each control introduces itself: its name and
 // description for screen readers, and a tooltip with its key.
 #include "app/shortcuts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number entries of the control window (match time, field number): the
 // key filter that lets digits in, and the guard against pasted text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/shortcuteditor.h"
 
 #include "app/shortcuts.h"

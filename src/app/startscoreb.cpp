@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/vurodo.h"
 #include "board/hallboard.h"
 #include "board/halllayout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu items beyond the design's own menu: the key table and the size
 // the control window is shown at.
 #include "app/preferences.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scoreboard's fields beyond the design: the competitors' names and the
 // result of a bout. They take the room the design leaves between its own
 // fields, measured from where those fields put ink, so that a name never

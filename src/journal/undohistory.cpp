@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/undohistory.h"
 
 void UndoHistory::taken(const MatchAction &action, const MatchState &before, const MatchState &after)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bouts of a tournament day on the control window: names, the decision
 // of a level bout, the draw and the categories' match times.
 #include "app/boutwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control window as the operator finds it after start-up, its menu and
 // how it ends.
 #include "board/kubord.h"

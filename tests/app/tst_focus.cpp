@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the keys go: at start-up, after mouse clicks on the control window's
 // controls and after a click on the scoreboard.
 #include "board/kubord.h"

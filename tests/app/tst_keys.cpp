@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operator's keys: each default key does what a click on its control
 // does, keys stay out of text entries, changed keys survive a restart, and
 // every control tells its name, action and key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the program's own interface: which translations are
 // carried, how a choice is stored, when a translation is installed, what the
 // menu "Language" does, and that without a choice every caption is the

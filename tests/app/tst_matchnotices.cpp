@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the control window tells those who follow the match: one action
 // notice per operator action, with the state before and after it, signals
 // right after the action that sounded them, and one state notice per event.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program tells the operator when it cannot show a window.
 #include "app/startup.h"
 #include "version.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small notice in the menu bar's corner: empty while signals can sound
 // and the S key works, telling why otherwise.
 #include "app/dialogs.h"

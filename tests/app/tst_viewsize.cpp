@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control window shown larger: everything grows together from the
 // layout's twips, nothing is cut, the scoreboard keeps its size, and the
 // chosen size is there again at the next start.

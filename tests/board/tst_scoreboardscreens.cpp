@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scoreboard opened on simulated desktops. The offscreen platform takes
 // its screens from a file given when the application starts, so each desktop
 // runs in a child process of this test, which reports what it saw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // The live view in Debian's Chromium: /board shows what the scoreboard
 // window shows, field by field, for a table of match states, also on phones

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the browser test: installs the harness's locked packages with npm ci in
 # a folder of the build, then drives Debian's Chromium with them. Exits 77
 # (skipped) when Chromium or Node is missing.

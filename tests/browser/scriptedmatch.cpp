@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A match played on the control window for the browser test: the live view
 // on at the given port, the scoreboard open, a few clicks, then it prints
 // what the scoreboard window shows as one JSON line starting "SHOWN " and

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Opens the hall page in headless Chromium, waits (in real time) until it
 shows the expected number of tiles with the broker connected, and prints
 every tile's data attributes as JSON. Talks to Chromium over its DevTools

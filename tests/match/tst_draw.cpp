@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the draw from a CSV file, and the categories' match times.
 #include "match/categories.h"
 #include "match/draw.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six point buttons and the two corrections: scores within 0..99 on both
 // windows, and the signal at the cap.
 #include "board/kubord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A Mosquitto broker of a test's own on loopback, and a subscriber that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A plain HTTP and WebSocket client for the live view's tests: raw bytes in,

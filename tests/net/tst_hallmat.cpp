@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control window joined to the hall: its settings item, what a click
 // publishes, the field number it publishes under (only once Set), and the
 // corner notice while the broker is away or refuses the mat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many mats publishing to one broker: every state arrives, a broker killed
 // mid-match loses no event record and holds up nobody, a mat that dies
 // shows offline through its last will (across a restart of the broker too),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall page in a real browser (headless Chromium, read through
 // tests/hall/hall_tiles.py): opened as a file, it
 // takes every mat's state from the broker's websockets listener and shows

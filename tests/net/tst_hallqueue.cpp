@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records waiting for the broker: kept across restarts, in order, each
 // number given once, and gone from the disk once acknowledged; a torn last
 // line or a full disk loses none of them.

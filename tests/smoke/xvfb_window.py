@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the real program under Xvfb, waits for its window, checks its title
 and size (and, given its desktop entry, that the entry's StartupWMClass is
 the window's WM_CLASS, by which a desktop matches the two), asks it to close

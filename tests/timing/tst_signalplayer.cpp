@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "signalanalysis.h"
 #include "timing/sound/audiosignalplayer.h"
 #include "timing/sound/pcmconversion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without a working sound server the program must carry on: play() returns
 // at once, nothing hangs or crashes, and Close ends the program promptly and
 // cleanly. Each case runs in a child process, so that how that process ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays through the program's player and its sound helper process into a
 // private PulseAudio server with a null sink, and listens to what arrives
 // there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines between the program and its sound helper: any file name the
 // operator can type arrives intact, and a damaged line is never taken for a
 // request.

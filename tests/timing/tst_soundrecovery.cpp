@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's player tells when signals cannot sound as they should, and
 // comes back by itself: a sound server that appears, comes back or answers
 // again after start-up is used from the next signal on.

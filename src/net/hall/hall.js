@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // The hall overview: one tile per mat of the event, kept live from the MQTT
 // broker the mats publish to. Query parameters: broker (the websocket address

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "timing/sound/soundhelper.h"
 
 #include "timing/sound/audiosignalplayer.h"

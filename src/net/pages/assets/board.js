@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // The scoreboard as the scoreboard window draws it. Every field, colour,
 // font size and the room each text is fitted into come from the table the

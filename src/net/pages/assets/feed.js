@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // The live feed: the state at once on connecting and every change after it.
 // The page draws what it gets and runs no clock of its own. When the program

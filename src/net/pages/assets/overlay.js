@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // A compact bar for a live stream on a transparent page: names, penalties,
 // Senshu, scores and the clock (or the KO count). Under the WKF rules the
