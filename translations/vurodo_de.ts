@@ -803,6 +803,14 @@
         <source>Key for %1</source>
         <translation>Taste für %1</translation>
     </message>
+    <message>
+        <source>%1 always starts and stops the clock and cannot be given to another action. &quot;%2&quot; still has no key.</source>
+        <translation>%1 startet und stoppt immer die Uhr und kann keiner anderen Aktion zugewiesen werden. &quot;%2&quot; hat weiterhin keine Taste.</translation>
+    </message>
+    <message>
+        <source>%1 always starts and stops the clock and cannot be given to another action. &quot;%2&quot; keeps its key %3.</source>
+        <translation>%1 startet und stoppt immer die Uhr und kann keiner anderen Aktion zugewiesen werden. &quot;%2&quot; behält seine Taste %3.</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutSheet</name>

@@ -803,6 +803,14 @@
         <source>Key for %1</source>
         <translation>Tecla para %1</translation>
     </message>
+    <message>
+        <source>%1 always starts and stops the clock and cannot be given to another action. &quot;%2&quot; still has no key.</source>
+        <translation>%1 siempre inicia y detiene el reloj y no se puede asignar a otra acción. «%2» sigue sin tecla.</translation>
+    </message>
+    <message>
+        <source>%1 always starts and stops the clock and cannot be given to another action. &quot;%2&quot; keeps its key %3.</source>
+        <translation>%1 siempre inicia y detiene el reloj y no se puede asignar a otra acción. «%2» conserva su tecla %3.</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutSheet</name>

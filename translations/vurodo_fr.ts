@@ -803,6 +803,14 @@
         <source>Key for %1</source>
         <translation>Touche pour %1</translation>
     </message>
+    <message>
+        <source>%1 always starts and stops the clock and cannot be given to another action. &quot;%2&quot; still has no key.</source>
+        <translation>%1 démarre et arrête toujours le chronomètre et ne peut pas être attribuée à une autre action. « %2 » reste sans touche.</translation>
+    </message>
+    <message>
+        <source>%1 always starts and stops the clock and cannot be given to another action. &quot;%2&quot; keeps its key %3.</source>
+        <translation>%1 démarre et arrête toujours le chronomètre et ne peut pas être attribuée à une autre action. « %2 » garde sa touche %3.</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutSheet</name>

@@ -801,6 +801,14 @@
         <source>Key for %1</source>
         <translation>%1 のキー</translation>
     </message>
+    <message>
+        <source>%1 always starts and stops the clock and cannot be given to another action. &quot;%2&quot; still has no key.</source>
+        <translation>%1 は常に時計の開始と停止に使われ、他の操作には割り当てられません。「%2」にはまだキーがありません。</translation>
+    </message>
+    <message>
+        <source>%1 always starts and stops the clock and cannot be given to another action. &quot;%2&quot; keeps its key %3.</source>
+        <translation>%1 は常に時計の開始と停止に使われ、他の操作には割り当てられません。「%2」はキー %3 のままです。</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutSheet</name>

@@ -803,6 +803,14 @@
         <source>Key for %1</source>
         <translation>Toets voor %1</translation>
     </message>
+    <message>
+        <source>%1 always starts and stops the clock and cannot be given to another action. &quot;%2&quot; still has no key.</source>
+        <translation>%1 start en stopt altijd de klok en kan niet aan een andere handeling worden gegeven. &quot;%2&quot; heeft nog steeds geen toets.</translation>
+    </message>
+    <message>
+        <source>%1 always starts and stops the clock and cannot be given to another action. &quot;%2&quot; keeps its key %3.</source>
+        <translation>%1 start en stopt altijd de klok en kan niet aan een andere handeling worden gegeven. &quot;%2&quot; houdt zijn toets %3.</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutSheet</name>
