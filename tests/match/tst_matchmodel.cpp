@@ -5,6 +5,7 @@
 // (undo, restore) sounds nothing. This program links QtCore alone.
 
 #include "match/matchsession.h"
+#include "sessionsteps.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -29,23 +30,6 @@ public:
     QList<Play> plays;
     MatchState shown;
 };
-
-void setClock(MatchSession &s, const char *minutes, const char *tens, const char *units)
-{
-    MatchState m = s.state();
-    m.clock.minutes = QString::fromLatin1(minutes);
-    m.clock.tens = QString::fromLatin1(tens);
-    m.clock.units = QString::fromLatin1(units);
-    s.applyState(m, true);
-}
-
-// One tick of a running timer, as its timeout.
-void tick(QTimer *t)
-{
-    QVERIFY(t->isActive());
-    QTimerEvent e(t->timerId());
-    QCoreApplication::sendEvent(t, &e);
-}
 
 } // namespace
 

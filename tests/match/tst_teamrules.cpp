@@ -7,6 +7,7 @@
 #include "match/matchsession.h"
 #include "match/statelimits.h"
 #include "match/teammatch.h"
+#include "sessionsteps.h"
 
 #include <QTest>
 #include <QTimer>
@@ -56,30 +57,6 @@ void endBout(MatchSession &s, const QString &text)
 QString pair(int aka, int ao)
 {
     return QString::number(aka) + u':' + QString::number(ao);
-}
-
-void setClock(MatchSession &s, const char *minutes, const char *tens, const char *units)
-{
-    MatchState m = s.state();
-    m.clock.minutes = QString::fromLatin1(minutes);
-    m.clock.tens = QString::fromLatin1(tens);
-    m.clock.units = QString::fromLatin1(units);
-    s.applyState(m, true);
-}
-
-void tick(QTimer *t)
-{
-    QVERIFY(t->isActive());
-    QTimerEvent e(t->timerId());
-    QCoreApplication::sendEvent(t, &e);
-}
-
-// The clock run out from 0:01.
-void timeUp(MatchSession &s)
-{
-    setClock(s, "0", "0", "1");
-    s.startClock();
-    tick(s.Timer1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "match/matchsession.h"
 #include "match/wkfrules.h"
+#include "sessionsteps.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -21,31 +22,6 @@ public:
     void play(SignalKind kind, const QString &) override { plays.append(kind); }
     QList<SignalKind> plays;
 };
-
-void setClock(MatchSession &s, const char *minutes, const char *tens, const char *units)
-{
-    MatchState m = s.state();
-    m.clock.minutes = QString::fromLatin1(minutes);
-    m.clock.tens = QString::fromLatin1(tens);
-    m.clock.units = QString::fromLatin1(units);
-    s.applyState(m, true);
-}
-
-void tick(QTimer *t, int times = 1)
-{
-    for (int i = 0; i < times; ++i) {
-        QVERIFY2(t->isActive(), qPrintable(t->objectName()));
-        QTimerEvent e(t->timerId());
-        QCoreApplication::sendEvent(t, &e);
-    }
-}
-
-void timeUp(MatchSession &s)
-{
-    setClock(s, "0", "0", "1");
-    s.startClock();
-    tick(s.Timer1);
-}
 
 Side sideOf(const QString &word)
 {
