@@ -462,6 +462,10 @@
         <source>The match was restored without the journal records that are damaged: %1 left out (the first: %2).</source>
         <translation>Der Kampf wurde ohne die beschädigten Einträge des Protokolls wiederhergestellt: %1 ausgelassen (der erste: %2).</translation>
     </message>
+    <message>
+        <source>Restore last match</source>
+        <translation>Letzten Kampf wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>LiveView</name>

@@ -462,6 +462,10 @@
         <source>The match was restored without the journal records that are damaged: %1 left out (the first: %2).</source>
         <translation>El combate se restauró sin los registros dañados del diario: %1 omitidos (el primero: %2).</translation>
     </message>
+    <message>
+        <source>Restore last match</source>
+        <translation>Restaurar el último combate</translation>
+    </message>
 </context>
 <context>
     <name>LiveView</name>

@@ -462,6 +462,10 @@
         <source>The match was restored without the journal records that are damaged: %1 left out (the first: %2).</source>
         <translation>Le combat a été restauré sans les enregistrements abîmés du journal : %1 laissés de côté (le premier : %2).</translation>
     </message>
+    <message>
+        <source>Restore last match</source>
+        <translation>Restaurer le dernier combat</translation>
+    </message>
 </context>
 <context>
     <name>LiveView</name>

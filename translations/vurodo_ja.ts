@@ -460,6 +460,10 @@
         <source>The match was restored without the journal records that are damaged: %1 left out (the first: %2).</source>
         <translation>破損した記録を除いて試合を復元しました: %1 件を除外 (最初: %2)。</translation>
     </message>
+    <message>
+        <source>Restore last match</source>
+        <translation>最後の試合を復元</translation>
+    </message>
 </context>
 <context>
     <name>LiveView</name>

@@ -462,6 +462,10 @@
         <source>The match was restored without the journal records that are damaged: %1 left out (the first: %2).</source>
         <translation>De wedstrijd is hersteld zonder de beschadigde regels van het logboek: %1 weggelaten (de eerste: %2).</translation>
     </message>
+    <message>
+        <source>Restore last match</source>
+        <translation>Laatste wedstrijd herstellen</translation>
+    </message>
 </context>
 <context>
     <name>LiveView</name>

@@ -26,7 +26,9 @@ QString newId()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-bool underWay(const MatchState &s)
+} // namespace
+
+bool matchUnderWay(const MatchState &s)
 {
     // A team match is under way between its bouts too.
     if (s.team.active)
@@ -44,6 +46,8 @@ bool underWay(const MatchState &s)
     }
     return s.clock.text() != s.matchTime;
 }
+
+namespace {
 
 // Why a record cannot be put back on the windows, or "" when it can: a
 // value in it that no control could have made means the line was damaged.
@@ -143,12 +147,20 @@ std::optional<InterruptedMatch> findInterrupted(const QString &folder, const QSt
     const QList<JournalRecord> records = readJournal(bytes, &stop).records;
     if (stop)
         return std::nullopt;
-    return interruptedMatch(records, run);
+    return lastMatch(records, run);
 }
 
 } // namespace
 
-std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &all, const QString &ownRun)
+std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &records, const QString &ownRun)
+{
+    std::optional<InterruptedMatch> m = lastMatch(records, ownRun);
+    if (m && m->closed)
+        return std::nullopt;
+    return m;
+}
+
+std::optional<InterruptedMatch> lastMatch(const QList<JournalRecord> &all, const QString &ownRun)
 {
     QList<JournalRecord> records = all;
     for (qsizetype i = 0; i < records.size(); ++i) {
@@ -167,10 +179,13 @@ std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &all
     bool any = false;
     int skipped = 0;
     QString firstSkipped;
+    bool closed = false;
     for (qsizetype i = std::max<qsizetype>(runStart, 0); i < records.size(); ++i) {
         const JournalRecord &r = records[i];
-        if (r.kind == JournalRecord::Kind::Close)
-            return std::nullopt;
+        if (r.kind == JournalRecord::Kind::Close) {
+            closed = true;
+            continue;
+        }
         if (r.kind == JournalRecord::Kind::Start)
             continue;
         QString why = damage(r);
@@ -191,13 +206,14 @@ std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &all
         state = r.state;
         any = true;
     }
-    if (!any || !underWay(state))
+    if (!any || !matchUnderWay(state))
         return std::nullopt;
     InterruptedMatch m;
     m.matchId = matchId;
     m.state = state;
     m.skippedRecords = skipped;
     m.firstSkipped = firstSkipped;
+    m.closed = closed;
     for (const JournalRecord &r : records) {
         if (r.matchId == matchId && damage(r).isEmpty())
             m.records.append(r);
@@ -238,8 +254,13 @@ Journal::Journal(const QString &folder, std::function<void(qint64)> synced, QObj
                 QMetaObject::invokeMethod(
                     this,
                     [this, m = *found] {
-                        interrupted_ = m;
-                        emit interruptedMatchFound(m);
+                        if (m.closed) {
+                            lastClosed_ = m;
+                            emit lastClosedMatchFound(m);
+                        } else {
+                            interrupted_ = m;
+                            emit interruptedMatchFound(m);
+                        }
                     },
                     Qt::QueuedConnection);
             });
@@ -353,6 +374,7 @@ void Journal::recordRestore(const InterruptedMatch &match, const MatchState &sta
     if (known.isEmpty())
         known = match.records;
     interrupted_.reset();
+    lastClosed_.reset();
     emit currentMatchChanged();
     JournalRecord r;
     r.kind = JournalRecord::Kind::Restore;

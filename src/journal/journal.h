@@ -28,6 +28,9 @@ struct InterruptedMatch {
     // have made (a damaged line), and what was wrong with the first of them.
     int skippedRecords = 0;
     QString firstSkipped;
+    // The run ended with a clean Close all the same (the match was under
+    // way when the operator closed the program).
+    bool closed = false;
 };
 
 // The match a journal's last run left without a Close record, if it was
@@ -38,6 +41,12 @@ struct InterruptedMatch {
 // file is read while it grows) are not looked at.
 std::optional<InterruptedMatch> interruptedMatch(const QList<JournalRecord> &records,
                                                  const QString &ownRun = {});
+// The same whether or not that run ended with a Close: the last match of the
+// run, if under way, with `closed` telling how the run ended.
+std::optional<InterruptedMatch> lastMatch(const QList<JournalRecord> &records, const QString &ownRun = {});
+// Whether a match has begun: a score, a penalty, Senshu, the clock away from
+// the match time, or a team match at any point.
+bool matchUnderWay(const MatchState &state);
 
 // The journal of the matches on this mat: one record per operator action and
 // per event of the match, appended to one JSON Lines file per day in its
@@ -87,6 +96,8 @@ public:
     QList<JournalRecord> currentMatch() const { return matches_.value(currentMatchId_); }
     QString currentMatchId() const { return currentMatchId_; }
     std::optional<InterruptedMatch> interrupted() const { return interrupted_; }
+    // The match under way when the last run was closed cleanly, if any.
+    std::optional<InterruptedMatch> lastClosed() const { return lastClosed_; }
 
     // Writes the results of one day's matches, as CSV and as JSON, once every
     // record queued so far is on the disk; exportFinished tells how it went.
@@ -101,6 +112,8 @@ signals:
     void currentMatchChanged();
     // Found at start-up, once the last journal has been read.
     void interruptedMatchFound(const InterruptedMatch &match);
+    // Found at start-up: the match under way when the last run was closed.
+    void lastClosedMatchFound(const InterruptedMatch &match);
     void exportFinished(bool ok, const QString &message);
 
 private:
@@ -122,6 +135,7 @@ private:
     QStringList earlierMatches_;
     QHash<QString, QList<JournalRecord>> matches_;
     std::optional<InterruptedMatch> interrupted_;
+    std::optional<InterruptedMatch> lastClosed_;
     std::unique_ptr<JsonLinesWriter> writer_;
     // Reads the last journal at start-up beside the writer, so that the
     // first records never wait for it; the close stops it.

@@ -39,12 +39,17 @@ JournalControls::JournalControls(FeatureHost &host, Journal &journal)
     exportItem_ = item("matchExport", tr("Export results..."));
     restoreItem_ = item("matchRestore", tr("Restore interrupted match"));
     restoreItem_->setEnabled(journal_.interrupted().has_value());
+    // A match closed by mistake is not lost: Close ends it at once, as it
+    // always did, and this brings it back.
+    restoreLastItem_ = item("matchRestoreLast", tr("Restore last match"));
+    restoreLastItem_->setEnabled(journal_.lastClosed().has_value());
 
     connect(undoItem_, &QAction::triggered, this, &JournalControls::undo);
     connect(redoItem_, &QAction::triggered, this, &JournalControls::redo);
     connect(logItem_, &QAction::triggered, this, &JournalControls::showLog);
     connect(exportItem_, &QAction::triggered, this, &JournalControls::exportResults);
     connect(restoreItem_, &QAction::triggered, this, &JournalControls::restoreInterrupted);
+    connect(restoreLastItem_, &QAction::triggered, this, &JournalControls::restoreLast);
     MatchSession &session = host_.session();
     connect(&session, &MatchSession::actionTaken, this, &JournalControls::taken);
     // Each second of the running clock, after the clock's own step.
@@ -56,6 +61,8 @@ JournalControls::JournalControls(FeatureHost &host, Journal &journal)
     });
     connect(&journal_, &Journal::statusChanged, this, &JournalControls::showStatus);
     connect(&journal_, &Journal::interruptedMatchFound, this, [this] { restoreItem_->setEnabled(true); });
+    connect(&journal_, &Journal::lastClosedMatchFound, this,
+            [this] { restoreLastItem_->setEnabled(!matchUnderWay(host_.session().state())); });
     connect(&journal_, &Journal::exportFinished, this, [this](bool ok, const QString &message) {
         if (Dialogs *d = host_.dialogs())
             d->message(host_.hostWindow(), message, ok ? Dialogs::Icon::Information : Dialogs::Icon::Error);
@@ -69,6 +76,9 @@ void JournalControls::taken(const MatchAction &action, const MatchState &before,
 {
     const bool undoOrRedo = action.action == Action::Undo || action.action == Action::Redo;
     journal_.record(action, before, after, undoOrRedo ? undone_ : std::nullopt);
+    // Once a new match has begun here, the last one stays in the journal.
+    if (restoreLastItem_->isEnabled() && matchUnderWay(after))
+        restoreLastItem_->setEnabled(false);
     if (isUndoable(action.action)) {
         history_.taken(action, before, after);
         updateItems();
@@ -152,23 +162,35 @@ void JournalControls::exportResults()
 void JournalControls::restoreInterrupted()
 {
     const std::optional<InterruptedMatch> m = journal_.interrupted();
-    if (!m)
-        return;
-    MatchState state = m->state;
+    if (m)
+        restore(*m);
+}
+
+void JournalControls::restoreLast()
+{
+    const std::optional<InterruptedMatch> m = journal_.lastClosed();
+    if (m)
+        restore(*m);
+}
+
+void JournalControls::restore(const InterruptedMatch &m)
+{
+    MatchState state = m.state;
     state.clock.running = false;
     MatchSession &session = host_.session();
     session.applyState(state, true);
-    journal_.recordRestore(*m, session.state());
+    journal_.recordRestore(m, session.state());
     restoreItem_->setEnabled(false);
+    restoreLastItem_->setEnabled(false);
     // Steps taken before the restore belong to another match.
     history_.clear();
     updateItems();
     session.publishState();
-    if (m->skippedRecords > 0 && host_.dialogs())
+    if (m.skippedRecords > 0 && host_.dialogs())
         host_.dialogs()->message(host_.hostWindow(),
                                  tr("The match was restored without the journal records that are "
                                     "damaged: %1 left out (the first: %2).")
-                                     .arg(m->skippedRecords)
-                                     .arg(m->firstSkipped),
+                                     .arg(m.skippedRecords)
+                                     .arg(m.firstSkipped),
                                  Dialogs::Icon::Exclamation);
 }

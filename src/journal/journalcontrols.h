@@ -26,12 +26,16 @@ public:
     void showLog();
     void exportResults();
     void restoreInterrupted();
+    // The match that was under way when the program was last closed, until
+    // a new match has begun here.
+    void restoreLast();
 
     QAction *undoItem() const { return undoItem_; }
     QAction *redoItem() const { return redoItem_; }
     QAction *logItem() const { return logItem_; }
     QAction *exportItem() const { return exportItem_; }
     QAction *restoreItem() const { return restoreItem_; }
+    QAction *restoreLastItem() const { return restoreLastItem_; }
     QAction *offItem() const { return offItem_; }
     MatchLogWindow *logWindow() const { return log_; }
 
@@ -47,5 +51,7 @@ private:
     std::optional<MatchAction> undone_;
     QString clockRecorded_;
     QAction *undoItem_, *redoItem_, *logItem_, *exportItem_, *restoreItem_, *offItem_;
+    QAction *restoreLastItem_;
+    void restore(const InterruptedMatch &m);
     QPointer<MatchLogWindow> log_;
 };

@@ -82,6 +82,13 @@ QByteArray journal(JournalRecord::Kind lastKind, const MatchState &last)
     return bytes;
 }
 
+// A click as the window system delivers it.
+void clickInWindow(QWidget *window, QWidget *control)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      control->mapTo(window, control->rect().center()));
+}
+
 } // namespace
 
 class JournalRestoreTest : public QObject {
@@ -90,6 +97,8 @@ private slots:
     void restore_leavesDamagedRecordsOut_data();
     void restore_leavesDamagedRecordsOut();
     void everyStateOfTheControls_isWithinLimits();
+    void restoreLast_afterACleanClose_data();
+    void restoreLast_afterACleanClose();
 };
 
 void JournalRestoreTest::restore_leavesDamagedRecordsOut_data()
@@ -235,4 +244,61 @@ void JournalRestoreTest::everyStateOfTheControls_isWithinLimits()
 }
 
 QTEST_MAIN(JournalRestoreTest)
+void JournalRestoreTest::restoreLast_afterACleanClose_data()
+{
+    QTest::addColumn<bool>("scored");
+    QTest::addColumn<bool>("newMatchFirst");
+    QTest::newRow("closed mid-match") << true << false;
+    QTest::newRow("closed before the match began") << false << false;
+    QTest::newRow("a new match begun before the restore") << true << true;
+}
+
+void JournalRestoreTest::restoreLast_afterACleanClose()
+{
+    // "Close" ends a running match at once; the next start can bring it
+    // back until a new match has begun.
+    QFETCH(bool, scored);
+    QFETCH(bool, newMatchFirst);
+    WindowFixture fixture;
+    MatchState closedWith;
+    {
+        Vurodo &w = fixture.createWithJournal();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (scored) {
+            clickInWindow(&w, w.Command6); // Aka's Ippon
+            clickInWindow(&w, w.Command6);
+        }
+        closedWith = w.matchState();
+        QCOMPARE(closedWith.side(Side::Aka).score + closedWith.side(Side::Ao).score, scored ? 6 : 0);
+    }
+    fixture.closeProgram();
+
+    Vurodo &w = fixture.createWithJournal();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QAction *last = fixture.journalControls->restoreLastItem();
+    QCOMPARE(last->text(), QStringLiteral("Restore last match"));
+    if (newMatchFirst)
+        clickInWindow(&w, w.IpponB); // Ao's Yuko: a new match
+    // The last journal is read beside the start; a match under way at the
+    // Close is found.
+    if (scored)
+        QTRY_VERIFY(fixture.journal->lastClosed().has_value());
+    else
+        QTest::qWait(300);
+    // A clean Close is no interruption.
+    QVERIFY(!fixture.journalControls->restoreItem()->isEnabled());
+    const bool offered = scored && !newMatchFirst;
+    QCOMPARE(last->isEnabled(), offered);
+    if (!offered)
+        return;
+    last->trigger();
+    for (Side s : bothSides) {
+        QCOMPARE(w.matchState().side(s).score, closedWith.side(s).score);
+        QCOMPARE(w.kb().score(s)->text(), QString::number(closedWith.side(s).score));
+    }
+    QVERIFY(!last->isEnabled());
+}
+
 #include "tst_journalrestore.moc"

@@ -68,6 +68,13 @@ Vurodo &WindowFixture::create()
     return *window_;
 }
 
+void WindowFixture::closeProgram()
+{
+    window_.reset();
+    journalControls = nullptr;
+    journal.reset();
+}
+
 QString WindowFixture::journalFolder() const
 {
     return dir.filePath(QStringLiteral("journal"));

@@ -76,6 +76,10 @@ public:
     // user's own.
     Vurodo &createWithJournal();
     QString journalFolder() const;
+    // Ends the program as Close does: the window, then the journal (its
+    // last record written). create() or createWithJournal() starts it again
+    // on the same folder.
+    void closeProgram();
     Vurodo &window() { return *window_; }
 
     RecordingSound sound;
