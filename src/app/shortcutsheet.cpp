@@ -183,6 +183,12 @@ void ShortcutSheet::paint(QPainter &painter, const QRectF &page, const QList<Row
     paintTable(painter, page, rows);
 }
 
+QPageLayout ShortcutSheet::pageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
+
 void ShortcutSheet::refill()
 {
     const QList<Row> all = rows(shortcuts_);
@@ -199,8 +205,7 @@ void ShortcutSheet::refill()
 void ShortcutSheet::print()
 {
     QPrinter printer;
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageLayout(pageLayout());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -238,9 +243,8 @@ void ShortcutSheet::savePdf(const QString &path)
             buffer.open(QIODevice::WriteOnly);
             {
                 QPdfWriter pdf(&buffer);
-                pdf.setPageSize(QPageSize(QPageSize::A4));
-                pdf.setPageOrientation(QPageLayout::Portrait);
                 pdf.setResolution(pdfResolution);
+                pdf.setPageLayout(pageLayout());
                 pdf.setTitle(tr("Keyboard shortcuts"));
                 QPainter p;
                 if (!p.begin(&pdf)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QPageLayout>
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +27,9 @@ public:
     static QList<Row> rows(const Shortcuts &shortcuts);
     // Draws the table and its title to fit `page` (device units).
     static void paint(QPainter &painter, const QRectF &page, const QList<Row> &rows);
+    // A4 portrait with margins that printers do not cut (15 mm; most cut up
+    // to about 5 mm), for the printed sheet and the PDF alike.
+    static QPageLayout pageLayout();
 
     // Writes the sheet as a one-page A4 PDF on the window's saving thread;
     // pdfSaved tells how it went.

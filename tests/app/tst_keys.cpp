@@ -15,14 +15,18 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QJsonDocument>
 #include <QKeySequenceEdit>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPainter>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 namespace {
 
@@ -106,6 +110,7 @@ private slots:
     void focus_isVisibleOnEveryKindOfControl_data();
     void focus_isVisibleOnEveryKindOfControl();
     void f1_opensSheetThatSavesOnePagePdf();
+    void sheet_keepsTenMillimetresOfMargin();
 };
 
 void TestKeys::defaultKey_leavesBothWindowsAsItsClick_data()
@@ -575,6 +580,45 @@ void TestKeys::f1_opensSheetThatSavesOnePagePdf()
     QVERIFY(bytes.contains("/Count 1"));
     // A4 portrait: 595 x 842 points.
     QVERIFY(bytes.contains("/MediaBox [0 0 595"));
+}
+
+void TestKeys::sheet_keepsTenMillimetresOfMargin()
+{
+    // Printers cut up to about 5 mm at the edges: the sheet, printed or as
+    // a PDF, keeps its ink at least 10 mm inside the page.
+    WindowFixture f;
+    Vurodo &w = f.create();
+    const QPageLayout layout = ShortcutSheet::pageLayout();
+    QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+    constexpr int dpi = 150;
+    QImage page(layout.fullRectPixels(dpi).size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const QRect area = layout.paintRectPixels(dpi);
+    {
+        QPainter p(&page);
+        p.translate(area.topLeft());
+        ShortcutSheet::paint(p, QRectF(0, 0, area.width(), area.height()),
+                             ShortcutSheet::rows(w.shortcuts()));
+    }
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(line[x]) < 250)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!ink.isEmpty());
+    const double mm = dpi / 25.4;
+    const QRect inside =
+        page.rect().marginsRemoved(QMargins(qCeil(10 * mm), qCeil(10 * mm), qCeil(10 * mm), qCeil(10 * mm)));
+    QVERIFY2(inside.contains(ink), qPrintable(QStringLiteral("ink at %1,%2 %3x%4 of %5x%6 px")
+                                                  .arg(ink.x())
+                                                  .arg(ink.y())
+                                                  .arg(ink.width())
+                                                  .arg(ink.height())
+                                                  .arg(page.width())
+                                                  .arg(page.height())));
 }
 
 QTEST_MAIN(TestKeys)
