@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feeds arbitrary bytes to the draw reader: it must never crash, a file is
-// read in full or not at all, every bout it gives has both names, and no
-// field it gives is longer than a field may be or holds a control character.
+// Feeds arbitrary bytes to the draw reader and to the reader of the draw kept
+// beside the journal: neither may crash; a file is read in full or not at
+// all, every bout the CSV gives has both names, and no field either gives is
+// longer than a field may be or holds a control character; a kept draw reads
+// back as it was written.
 #include "match/draw.h"
 
 #include <cstdint>
@@ -34,6 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             check(field.size() <= draw::maxFieldLength);
             check(!statelimits::hasControlCharacter(field));
         }
+    }
+    if (const std::optional<draw::Kept> kept = draw::keptFromJson(bytes.toByteArray())) {
+        check(kept->rows.size() <= draw::maxRows);
+        check(kept->results.size() == kept->rows.size());
+        for (const DrawRow &row : kept->rows) {
+            for (const QString &field :
+                 {row.card.number, row.card.category, row.card.competitor(Side::Aka).name,
+                  row.card.competitor(Side::Ao).name, row.team, row.round}) {
+                check(field.size() <= draw::maxFieldLength);
+                check(!statelimits::hasControlCharacter(field));
+            }
+        }
+        check(draw::keptFromJson(draw::toJson(*kept)) == kept);
     }
     return 0;
 }

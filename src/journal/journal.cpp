@@ -7,6 +7,7 @@
 #include "files/replacefile.h"
 #include "files/threadend.h"
 #include "journal/results.h"
+#include "match/draw.h"
 #include "match/statelimits.h"
 
 #include <QCoreApplication>
@@ -147,7 +148,10 @@ std::optional<InterruptedMatch> findInterrupted(const QString &folder, const QSt
     const QList<JournalRecord> records = readJournal(bytes, &stop).records;
     if (stop)
         return std::nullopt;
-    return lastMatch(records, run);
+    std::optional<InterruptedMatch> m = lastMatch(records, run);
+    if (m)
+        m->keptDraw = plainfile::read(Journal::keptDrawFile(folder), draw::maxFileBytes * 2, &stop).bytes;
+    return m;
 }
 
 } // namespace
@@ -249,22 +253,27 @@ Journal::Journal(const QString &folder, std::function<void(qint64)> synced, QObj
     scan_ = std::thread([this, folder, run = run_, startedMs = QDateTime::currentMSecsSinceEpoch(),
                          stop = scanStop_, end = scanEnd_] {
         const std::optional<InterruptedMatch> found = findInterrupted(folder, run, startedMs, *stop);
-        if (found) {
-            end->report([this, &found] {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, m = *found] {
-                        if (m.closed) {
-                            lastClosed_ = m;
-                            emit lastClosedMatchFound(m);
-                        } else {
-                            interrupted_ = m;
-                            emit interruptedMatchFound(m);
-                        }
-                    },
-                    Qt::QueuedConnection);
-            });
-        }
+        end->report([this, &found] {
+            QMetaObject::invokeMethod(
+                this,
+                [this, found] {
+                    scanned_ = true;
+                    if (pendingDraw_) {
+                        writeDraw(*pendingDraw_);
+                        pendingDraw_.reset();
+                    }
+                    if (!found)
+                        return;
+                    if (found->closed) {
+                        lastClosed_ = found;
+                        emit lastClosedMatchFound(*found);
+                    } else {
+                        interrupted_ = found;
+                        emit interruptedMatchFound(*found);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
         end->markDone();
     });
     JournalRecord start;
@@ -382,6 +391,28 @@ void Journal::recordRestore(const InterruptedMatch &match, const MatchState &sta
     r.clock = state.clock.text();
     r.state = state;
     append(r);
+}
+
+QString Journal::keptDrawFile(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("draw.json"));
+}
+
+void Journal::keepDraw(const QByteArray &json)
+{
+    if (!scanned_) {
+        pendingDraw_ = json;
+        return;
+    }
+    writeDraw(json);
+}
+
+void Journal::writeDraw(const QByteArray &json)
+{
+    writer_->post([path = keptDrawFile(folder_), json]() -> std::function<void()> {
+        writeFile(path, json);
+        return {};
+    });
 }
 
 void Journal::onStatus(bool on, const QString &reason)

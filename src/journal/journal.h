@@ -31,6 +31,9 @@ struct InterruptedMatch {
     // The run ended with a clean Close all the same (the match was under
     // way when the operator closed the program).
     bool closed = false;
+    // The draw loaded then, with its results, as kept beside the journal
+    // (draw::keptFromJson reads it); empty when none was kept.
+    QByteArray keptDraw;
 };
 
 // The match a journal's last run left without a Close record, if it was
@@ -105,6 +108,12 @@ public:
 
     qint64 lastSeq() const { return seq_; }
 
+    // Keeps the draw and its results beside the journal (draw::toJson), so
+    // that a restored match brings them back. Written by the writer, once the
+    // last run's draw has been read at start-up.
+    void keepDraw(const QByteArray &json);
+    static QString keptDrawFile(const QString &folder);
+
 signals:
     void statusChanged(bool on, const QString &reason);
     void recordAdded(const JournalRecord &record);
@@ -136,6 +145,11 @@ private:
     QHash<QString, QList<JournalRecord>> matches_;
     std::optional<InterruptedMatch> interrupted_;
     std::optional<InterruptedMatch> lastClosed_;
+    // Until the last run's match and draw have been read, the draw to keep
+    // waits here.
+    bool scanned_ = false;
+    std::optional<QByteArray> pendingDraw_;
+    void writeDraw(const QByteArray &json);
     std::unique_ptr<JsonLinesWriter> writer_;
     // Reads the last journal at start-up beside the writer, so that the
     // first records never wait for it; the close stops it.

@@ -60,6 +60,9 @@ JournalControls::JournalControls(FeatureHost &host, Journal &journal)
         clockRecorded_ = state.clock.text();
     });
     connect(&journal_, &Journal::statusChanged, this, &JournalControls::showStatus);
+    // The draw and its results are kept beside the journal as they change,
+    // so that a restored match finds its draw again.
+    connect(&session, &MatchSession::boutChanged, this, &JournalControls::keepDraw);
     connect(&journal_, &Journal::interruptedMatchFound, this, [this] { restoreItem_->setEnabled(true); });
     connect(&journal_, &Journal::lastClosedMatchFound, this,
             [this] { restoreLastItem_->setEnabled(!matchUnderWay(host_.session().state())); });
@@ -159,6 +162,17 @@ void JournalControls::exportResults()
     journal_.exportResults(day, *csv, json);
 }
 
+void JournalControls::keepDraw()
+{
+    const MatchSession &session = host_.session();
+    // Unchanged lists share their data, so this costs nothing while names
+    // are typed beside a large draw.
+    if (keptDraw_ && keptDraw_->rows == session.draw() && keptDraw_->results == session.drawResults())
+        return;
+    keptDraw_ = draw::Kept{session.draw(), session.drawResults()};
+    journal_.keepDraw(draw::toJson(*keptDraw_));
+}
+
 void JournalControls::restoreInterrupted()
 {
     const std::optional<InterruptedMatch> m = journal_.interrupted();
@@ -178,6 +192,9 @@ void JournalControls::restore(const InterruptedMatch &m)
     MatchState state = m.state;
     state.clock.running = false;
     MatchSession &session = host_.session();
+    // The draw first: the state's place in it counts only within it.
+    if (const std::optional<draw::Kept> kept = draw::keptFromJson(m.keptDraw))
+        session.restoreDraw(*kept);
     session.applyState(state, true);
     journal_.recordRestore(m, session.state());
     restoreItem_->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "journal/journal.h"
 #include "journal/matchlogwindow.h"
 #include "journal/undohistory.h"
+#include "match/draw.h"
 
 #include <QObject>
 #include <QPointer>
@@ -53,5 +54,7 @@ private:
     QAction *undoItem_, *redoItem_, *logItem_, *exportItem_, *restoreItem_, *offItem_;
     QAction *restoreLastItem_;
     void restore(const InterruptedMatch &m);
+    void keepDraw();
+    std::optional<draw::Kept> keptDraw_;
     QPointer<MatchLogWindow> log_;
 };

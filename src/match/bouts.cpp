@@ -93,6 +93,14 @@ void MatchSession::setDraw(const QList<DrawRow> &rows)
     emit boutChanged();
 }
 
+void MatchSession::restoreDraw(const draw::Kept &kept)
+{
+    draw_ = kept.rows;
+    drawResults_ = kept.results;
+    drawResults_.resize(draw_.size());
+    emit boutChanged();
+}
+
 bool MatchSession::applyCategoryTime(const QString &category)
 {
     const std::optional<Category> c = categories::find(categories_, category);

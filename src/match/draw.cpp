@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringDecoder>
 #include <cerrno>
 #include <fcntl.h>
@@ -363,6 +366,67 @@ DrawFile read(const QString &path, const std::atomic<bool> *cancelled)
     if (!file.errors.isEmpty())
         return file;
     return parse(bytes, cancelled);
+}
+
+QByteArray toJson(const Kept &kept)
+{
+    QJsonArray rows;
+    for (qsizetype i = 0; i < kept.rows.size(); ++i) {
+        const DrawRow &r = kept.rows.at(i);
+        rows.append(QJsonObject{{QStringLiteral("bout"), r.card.number},
+                                {QStringLiteral("category"), r.card.category},
+                                {QStringLiteral("akaName"), r.card.competitor(Side::Aka).name},
+                                {QStringLiteral("akaClub"), r.card.competitor(Side::Aka).club},
+                                {QStringLiteral("aoName"), r.card.competitor(Side::Ao).name},
+                                {QStringLiteral("aoClub"), r.card.competitor(Side::Ao).club},
+                                {QStringLiteral("team"), r.team},
+                                {QStringLiteral("round"), r.round},
+                                {QStringLiteral("drawAllowed"), r.drawAllowed},
+                                {QStringLiteral("result"), kept.results.value(i)}});
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("draw"), rows}}).toJson(QJsonDocument::Compact);
+}
+
+std::optional<Kept> keptFromJson(const QByteArray &bytes)
+{
+    if (bytes.size() > maxFileBytes)
+        return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonValue rowsValue = doc.object().value(QStringLiteral("draw"));
+    if (!rowsValue.isArray())
+        return std::nullopt;
+    const QJsonArray rows = rowsValue.toArray();
+    if (rows.size() > maxRows)
+        return std::nullopt;
+    Kept kept;
+    bool fits = true;
+    const auto text = [&fits](const QJsonObject &o, const char *key) {
+        const QString t =
+            statelimits::withoutControlCharacters(o.value(QLatin1String(key)).toString()).trimmed();
+        fits = fits && t.size() <= maxFieldLength;
+        return t;
+    };
+    for (const QJsonValue &v : rows) {
+        if (!v.isObject())
+            return std::nullopt;
+        const QJsonObject o = v.toObject();
+        DrawRow r;
+        r.card.number = text(o, "bout");
+        r.card.category = text(o, "category");
+        r.card.competitor(Side::Aka) = {text(o, "akaName"), text(o, "akaClub")};
+        r.card.competitor(Side::Ao) = {text(o, "aoName"), text(o, "aoClub")};
+        r.team = text(o, "team");
+        r.round = text(o, "round");
+        r.drawAllowed = o.value(QStringLiteral("drawAllowed")).toBool();
+        kept.rows.append(r);
+        kept.results.append(text(o, "result"));
+    }
+    if (!fits)
+        return std::nullopt;
+    return kept;
 }
 
 } // namespace draw

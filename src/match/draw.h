@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <optional>
 #include <utility>
 
 // One row of the draw: a bout as the organisers planned it, with its round
@@ -69,5 +70,18 @@ inline constexpr qsizetype maxFileBytes = 32 * 1024 * 1024;
 
 // Errors after this many are summed up in one last line.
 inline constexpr int maxErrorsListed = 20;
+
+// A loaded draw with each bout's result ("Aka 8:2", "" while not fought),
+// as the journal keeps it beside the matches, so that a restored match
+// brings its draw back.
+struct Kept {
+    QList<DrawRow> rows;
+    QStringList results;
+    friend bool operator==(const Kept &, const Kept &) = default;
+};
+QByteArray toJson(const Kept &kept);
+// Nothing for bytes that are no kept draw or hold more than a draw may (rows,
+// field lengths); control characters are taken out as on import.
+std::optional<Kept> keptFromJson(const QByteArray &bytes);
 
 } // namespace draw

@@ -151,6 +151,9 @@ public:
     int drawRow() const { return state_.drawRow; }
     // What each bout of the draw ended with ("Aka 8:2", "Hantei Ao"), or "".
     const QStringList &drawResults() const { return drawResults_; }
+    // The draw with its results as kept beside a match that comes back; the
+    // place in it is the state's (applyState).
+    void restoreDraw(const draw::Kept &kept);
     // Loads a bout of the draw: its names, its category's time, then the
     // match reset. The bout left keeps its result in the list.
     void loadBout(int row);

@@ -5,6 +5,7 @@
 #include "board/kubord.h"
 #include "fakes.h"
 #include "journal/journalcontrols.h"
+#include "match/draw.h"
 #include "match/statelimits.h"
 #include "widgets/controls.h"
 #include "widgets/mybutton.h"
@@ -99,6 +100,7 @@ private slots:
     void everyStateOfTheControls_isWithinLimits();
     void restoreLast_afterACleanClose_data();
     void restoreLast_afterACleanClose();
+    void restore_bringsBackTheDrawAndItsResults();
 };
 
 void JournalRestoreTest::restore_leavesDamagedRecordsOut_data()
@@ -299,6 +301,48 @@ void JournalRestoreTest::restoreLast_afterACleanClose()
         QCOMPARE(w.kb().score(s)->text(), QString::number(closedWith.side(s).score));
     }
     QVERIFY(!last->isEnabled());
+}
+
+void JournalRestoreTest::restore_bringsBackTheDrawAndItsResults()
+{
+    // The draw loaded for the day, where the match stood in it and the
+    // results of the bouts fought come back with the match.
+    WindowFixture fixture;
+    QList<DrawRow> rows;
+    for (const char *n : {"1", "2", "3"}) {
+        BoutCard c;
+        c.number = QString::fromLatin1(n);
+        c.category = QStringLiteral("Senior");
+        c.competitor(Side::Aka) = {QStringLiteral("Aka ") + c.number, QStringLiteral("JPN")};
+        c.competitor(Side::Ao) = {QStringLiteral("Ao ") + c.number, QStringLiteral("FRA")};
+        rows.append(DrawRow(c));
+    }
+    {
+        Vurodo &w = fixture.createWithJournal();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.session().setDraw(rows);
+        w.nextBoutAction->trigger(); // bout 1, won by a lead of 8
+        for (int i = 0; i < 3; ++i)
+            clickInWindow(&w, w.Command6);
+        w.nextBoutAction->trigger(); // bout 2, under way
+        clickInWindow(&w, w.Command6);
+        QCOMPARE(w.session().drawRow(), 1);
+    }
+    const QStringList results = fixture.window().session().drawResults();
+    QCOMPARE(results.size(), 3);
+    QVERIFY(!results.at(0).isEmpty());
+    fixture.closeProgram();
+
+    Vurodo &w = fixture.createWithJournal();
+    QTRY_VERIFY(fixture.journal->lastClosed().has_value());
+    QVERIFY(w.session().draw().isEmpty());
+    fixture.journalControls->restoreLastItem()->trigger();
+    QCOMPARE(w.session().draw(), rows);
+    QCOMPARE(w.session().drawRow(), 1);
+    QCOMPARE(w.session().drawResults(), results);
+    QCOMPARE(w.matchState().side(Side::Aka).name, QStringLiteral("Aka 2"));
+    QVERIFY(w.nextBoutAction->isEnabled());
 }
 
 #include "tst_journalrestore.moc"
