@@ -1729,6 +1729,10 @@
         <source>Close the team match</source>
         <translation>Mannschaftskampf schließen</translation>
     </message>
+    <message>
+        <source>The referees&apos; decision: %1.</source>
+        <translation>Die Entscheidung der Kampfrichter: %1.</translation>
+    </message>
 </context>
 <context>
     <name>WkfControls</name>

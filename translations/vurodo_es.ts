@@ -1729,6 +1729,10 @@
         <source>Close the team match</source>
         <translation>Cerrar el combate por equipos</translation>
     </message>
+    <message>
+        <source>The referees&apos; decision: %1.</source>
+        <translation>La decisión de los árbitros: %1.</translation>
+    </message>
 </context>
 <context>
     <name>WkfControls</name>

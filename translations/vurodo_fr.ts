@@ -1729,6 +1729,10 @@
         <source>Close the team match</source>
         <translation>Fermer le combat par équipes</translation>
     </message>
+    <message>
+        <source>The referees&apos; decision: %1.</source>
+        <translation>La décision des arbitres : %1.</translation>
+    </message>
 </context>
 <context>
     <name>WkfControls</name>

@@ -1727,6 +1727,10 @@
         <source>Close the team match</source>
         <translation>団体戦を閉じる</translation>
     </message>
+    <message>
+        <source>The referees&apos; decision: %1.</source>
+        <translation>審判の判定: %1。</translation>
+    </message>
 </context>
 <context>
     <name>WkfControls</name>

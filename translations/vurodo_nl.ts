@@ -1729,6 +1729,10 @@
         <source>Close the team match</source>
         <translation>Teamwedstrijd sluiten</translation>
     </message>
+    <message>
+        <source>The referees&apos; decision: %1.</source>
+        <translation>De beslissing van de scheidsrechters: %1.</translation>
+    </message>
 </context>
 <context>
     <name>WkfControls</name>

@@ -161,8 +161,17 @@ void Vurodo::refreshBoutControls()
     // window used as the design has it stays as it was.
     const BoutCard &card = session_->boutCard();
     const bool offered = open && (card.hasNames() || !card.category.isEmpty() || !session_->draw().isEmpty());
-    if (offered != decisionOffered_) {
+    // The decision once given, in the control window as on the board.
+    const Decision decision = decisionFromKey(session_->state().decision);
+    const std::optional<Side> decided = session_->decisionWinner();
+    QString given;
+    if (decision == Decision::Hikiwake)
+        given = QStringLiteral("Hikiwake");
+    else if (decision == Decision::Hantei && decided)
+        given = *decided == Side::Aka ? QStringLiteral("Hantei Aka") : QStringLiteral("Hantei Ao");
+    if (offered != decisionOffered_ || given != decisionGiven_) {
         decisionOffered_ = offered;
+        decisionGiven_ = given;
         updateStatusCorner();
     }
 }

@@ -423,6 +423,13 @@ void Vurodo::buildMenu()
         QStringLiteral("QLabel { color: #C00000; font-weight: bold; padding-right: 6px; }"));
     statusCorner->setVisible(false);
     menuBar()->setCornerWidget(statusCorner, Qt::TopRightCorner);
+    cornerCycle_ = new QTimer(this);
+    cornerCycle_->setObjectName(QStringLiteral("statusCornerCycle"));
+    cornerCycle_->setInterval(2000);
+    connect(cornerCycle_, &QTimer::timeout, this, [this] {
+        ++cornerTurn_;
+        updateStatusCorner();
+    });
     if (services_.sound) {
         // Whoever listened before keeps hearing about it.
         earlierHealthListener_ = services_.sound->onHealthChanged;
@@ -680,6 +687,10 @@ void Vurodo::updateStatusCorner()
         shown << tr("Warning signal: tone");
         told << tr("The warning sound file cannot be used; the built-in tone sounds instead.");
     }
+    if (!decisionGiven_.isEmpty()) {
+        shown << decisionGiven_;
+        told << tr("The referees' decision: %1.").arg(decisionGiven_);
+    }
     if (decisionOffered_) {
         shown << tr("Decision: Aka / Ao / Hikiwake");
         told << tr("Time is up with level scores and no Senshu: Match menu, Decision (%1, %2, %3).")
@@ -695,7 +706,26 @@ void Vurodo::updateStatusCorner()
         shown << text;
         told << tip;
     }
-    statusCorner->setText(shown.join(QStringLiteral("  \u00b7  ")));
+    // All of them where they fit beside the menus; else one at a time, each
+    // for two seconds, so that none hides another.
+    const QString all = shown.join(QStringLiteral("  \u00b7  "));
+    int menusEnd = 0;
+    for (QAction *a : menuBar()->actions())
+        menusEnd = std::max(menusEnd, menuBar()->actionGeometry(a).right() + 1);
+    const int room = menuBar()->width() - menusEnd - 12;
+    const int padding = 6;
+    const bool fits = statusCorner->fontMetrics().horizontalAdvance(all) + padding <= room;
+    QString text = all;
+    if (shown.size() > 1 && !fits) {
+        const int turn = cornerTurn_ % static_cast<int>(shown.size());
+        text = QStringLiteral("%1 (%2/%3)").arg(shown.at(turn)).arg(turn + 1).arg(shown.size());
+        if (!cornerCycle_->isActive())
+            cornerCycle_->start();
+    } else {
+        cornerCycle_->stop();
+        cornerTurn_ = 0;
+    }
+    statusCorner->setText(text);
     statusCorner->setToolTip(told.join(QLatin1Char('\n')));
     statusCorner->setVisible(!shown.isEmpty());
     menuBar()->update();

@@ -311,6 +311,12 @@ private:
     void showBoutResult(kubord &board, const MatchState &state);
     void refreshBoutControls();
     bool decisionOffered_ = false;
+    // The referees' decision once given ("Hantei Aka", "Hikiwake"), told in
+    // the corner until the next bout.
+    QString decisionGiven_;
+    // Notices that do not all fit the corner take turns there.
+    QTimer *cornerCycle_ = nullptr;
+    int cornerTurn_ = 0;
     QString startCategory_;
     QPointer<BoutWindow> boutWindow_;
 };

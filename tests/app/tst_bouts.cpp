@@ -188,9 +188,13 @@ void BoutsTest::decision_showsOnBoard_isRecorded_andResetClearsIt_data()
     QTest::addColumn<int>("decision");
     QTest::addColumn<int>("winner"); // -1 none, else Side
     QTest::addColumn<QString>("board");
-    QTest::newRow("Hantei for Aka") << int(Decision::Hantei) << int(Side::Aka) << "Hantei  Sato";
-    QTest::newRow("Hantei for Ao") << int(Decision::Hantei) << int(Side::Ao) << "Hantei  Dupont";
-    QTest::newRow("Hikiwake") << int(Decision::Hikiwake) << -1 << "Hikiwake";
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Hantei for Aka") << int(Decision::Hantei) << int(Side::Aka) << "Hantei  Sato"
+                                    << "Hantei Aka";
+    QTest::newRow("Hantei for Ao") << int(Decision::Hantei) << int(Side::Ao) << "Hantei  Dupont"
+                                   << "Hantei Ao";
+    QTest::newRow("Hikiwake") << int(Decision::Hikiwake) << -1 << "Hikiwake"
+                              << "Hikiwake";
 }
 
 void BoutsTest::decision_showsOnBoard_isRecorded_andResetClearsIt()
@@ -198,12 +202,14 @@ void BoutsTest::decision_showsOnBoard_isRecorded_andResetClearsIt()
     QFETCH(int, decision);
     QFETCH(int, winner);
     QFETCH(QString, board);
+    QFETCH(QString, control);
     WindowFixture fixture;
     Vurodo &w = fixture.create();
     w.session().setBoutCard(card("Sato", "JPN", "Dupont", "FRA"));
     award(w, Side::Aka, 1);
     award(w, Side::Ao, 1);
     timeUp(w);
+    QVERIFY(!w.statusCorner->text().startsWith(control));
     QSignalSpy actions(&w.session(), &MatchSession::actionTaken);
     QAction *chosen = decision == int(Decision::Hikiwake) ? w.hikiwakeAction
                       : winner == int(Side::Aka)          ? w.hanteiAkaAction
@@ -216,6 +222,8 @@ void BoutsTest::decision_showsOnBoard_isRecorded_andResetClearsIt()
     QVERIFY(!w.hanteiAkaAction->isEnabled()); // decided once
     QVERIFY(w.kb().resultCaption->isVisibleTo(&w.kb()));
     QCOMPARE(w.kb().resultCaption->text(), board);
+    // And in the control window.
+    QVERIFY2(w.statusCorner->text().startsWith(control), qPrintable(w.statusCorner->text()));
 
     // One recorded action, with the state before and after it.
     QCOMPARE(actions.size(), 1);
@@ -242,6 +250,7 @@ void BoutsTest::decision_showsOnBoard_isRecorded_andResetClearsIt()
     QCOMPARE(w.matchState().decision, QString());
     QVERIFY(!w.Timer3->isActive() && !w.Timer4->isActive());
     QVERIFY(!w.kb().resultCaption->isVisibleTo(&w.kb()));
+    QVERIFY(!w.statusCorner->text().startsWith(control));
 }
 
 void BoutsTest::names_showOnBothWindows()

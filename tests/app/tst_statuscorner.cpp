@@ -6,10 +6,12 @@
 #include "timing/soundplayer.h"
 #include "widgets/mybutton.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -52,6 +54,7 @@ private slots:
     void soundHealth_isTold();
     void setupOpen_tellsKeyPreviewIsOff();
     void earlierListener_stillHearsHealth();
+    void manyNotices_takeTurnsWithinTheCorner();
 
 private:
     AilingSound sound_;
@@ -109,9 +112,12 @@ void TestStatusCorner::soundHealth_isTold()
     h.warningFileUnusable = warningFile;
     sound_.become(h);
     QVERIFY(w_->statusCorner->isVisible());
+    // Each is shown, all at once where they fit, else in turn.
     for (const QString &part : shown)
-        QVERIFY2(w_->statusCorner->text().contains(part), qPrintable(w_->statusCorner->text()));
-    QVERIFY(!w_->statusCorner->toolTip().isEmpty());
+        QTRY_VERIFY2_WITH_TIMEOUT(w_->statusCorner->text().contains(part),
+                                  qPrintable(w_->statusCorner->text()), 3000 * shown.size());
+    // The tooltip tells each at once.
+    QCOMPARE(w_->statusCorner->toolTip().count(u'\n'), shown.size() - 1);
 
     // Mended: the corner is empty again.
     sound_.become({});
@@ -150,6 +156,47 @@ void TestStatusCorner::earlierListener_stillHearsHealth()
     w_.reset();
     sound_.become({});
     QCOMPARE(heard, 2);
+}
+
+void TestStatusCorner::manyNotices_takeTurnsWithinTheCorner()
+{
+    // Every notice at once: none may hide behind another or run out of the
+    // room beside the menus.
+    sound_.become(SoundHealth{true, true, true});
+    w_->MyButton1->click(); // the setup row: "S key off"
+    // And what features beyond the windows tell there.
+    w_->setCornerNotice(QStringLiteral("hall"), QStringLiteral("Hall: refused (password)"),
+                        QStringLiteral("-"));
+    w_->setCornerNotice(QStringLiteral("live"), QStringLiteral("Live view: port in use"),
+                        QStringLiteral("-"));
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    const QStringList all{"No sound",  "End signal: tone",         "Warning signal: tone",
+                          "S key off", "Hall: refused (password)", "Live view: port in use"};
+    QMenuBar *bar = w_->menuBar();
+    int menusEnd = 0;
+    for (QAction *a : bar->actions())
+        menusEnd = std::max(menusEnd, bar->actionGeometry(a).right() + 1);
+    QStringList seen;
+    QElapsedTimer clock;
+    clock.start();
+    while (seen.size() < all.size() && clock.elapsed() < 15000) {
+        const QString text = w_->statusCorner->text();
+        QVERIFY2(w_->statusCorner->fontMetrics().horizontalAdvance(text) <= bar->width() - menusEnd,
+                 qPrintable(text));
+        for (const QString &part : all) {
+            if (text.contains(part) && !seen.contains(part))
+                seen << part;
+        }
+        QTest::qWait(100);
+    }
+    QCOMPARE(seen.size(), all.size());
+    QVERIFY(w_->findChild<QTimer *>(QStringLiteral("statusCornerCycle"))->isActive());
+    // Once it fits again, all of it stands there at once.
+    sound_.become({});
+    w_->setCornerNotice(QStringLiteral("hall"), {}, {});
+    w_->setCornerNotice(QStringLiteral("live"), {}, {});
+    QCOMPARE(w_->statusCorner->text(), QStringLiteral("S key off"));
+    QVERIFY(!w_->findChild<QTimer *>(QStringLiteral("statusCornerCycle"))->isActive());
 }
 
 QTEST_MAIN(TestStatusCorner)
