@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "app/vurodo.h"
 #include "benchsupport.h"
+#include "board/hallboard.h"
 #include "board/kubord.h"
 #include "timing/soundplayer.h"
 #include "widgets/controls.h"
@@ -177,7 +178,10 @@ void pressIpponKey(Vurodo &w)
 
 void runClicks(Vurodo &w, int clicks, bool byKey)
 {
-    PaintWatch watch{w.scb, w.kb().scb};
+    // The board on the second screen: the design's score label, or the
+    // board for the hall under the WKF rules.
+    QWidget *board = w.hallBoardIfAny() ? static_cast<QWidget *>(w.hallBoardIfAny()) : w.kb().scb;
+    PaintWatch watch{w.scb, board};
     std::vector<double> ms;
     int lost = 0;
     for (int i = 0; i < clicks; ++i) {
@@ -259,6 +263,10 @@ int main(int argc, char *argv[])
                       QStringLiteral("file")});
     parser.addOption({QStringLiteral("trace"), QStringLiteral("Print the lateness of every clock step.")});
     parser.addOption({QStringLiteral("quick"), QStringLiteral("10 s matches, 200 clicks, 20 signals.")});
+    parser.addOption(
+        {QStringLiteral("rules"),
+         QStringLiteral("The rule set: design, or wkf (the board for the hall) (default design)."),
+         QStringLiteral("set"), QStringLiteral("design")});
     parser.process(app);
 
     const bool quick = parser.isSet(QStringLiteral("quick"));
@@ -284,6 +292,12 @@ int main(int argc, char *argv[])
     Vurodo w(services);
     w.show();
     w.kb().show();
+    if (parser.value(QStringLiteral("rules")) == u"wkf") {
+        // The board for the hall takes the design's place.
+        w.session().setRules(Rules::Wkf);
+        QApplication::processEvents();
+        std::printf("rules WKF, board for the hall %s\n", w.hallBoardIfAny() ? "shown" : "missing");
+    }
 
     std::printf("match of %d s, platform %s\n", seconds, qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
