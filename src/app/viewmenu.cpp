@@ -47,6 +47,13 @@ void Vurodo::buildExtraMenu()
     smaller->setObjectName(QStringLiteral("viewSmaller"));
     connect(smaller, &QAction::triggered, this, [this] { setViewSize(viewsize::smaller(viewSize_)); });
     shortcuts_->showOn(QStringLiteral("view.smaller"), smaller);
+    // Only the sizes that fit the screen the window is on are offered.
+    connect(sizes, &QMenu::aboutToShow, this, [this, larger] {
+        for (int percent : viewsize::steps)
+            viewSizeAction(percent)->setEnabled(viewSizeFits(percent));
+        larger->setEnabled(viewsize::larger(viewSize_) != viewSize_ &&
+                           viewSizeFits(viewsize::larger(viewSize_)));
+    });
 }
 
 void Vurodo::scaleUnplacedParts()
@@ -76,10 +83,17 @@ QAction *Vurodo::viewSizeAction(int percent) const
 void Vurodo::setViewSize(int percent)
 {
     percent = viewsize::valid(percent);
+    // A size too large for the window's screen gives way to the largest
+    // that fits: the window never runs onto the scoreboard's screen.
+    const QRect room = screenRoom();
+    if (!room.isEmpty())
+        percent = viewsize::largestFitting(percent, clientAtDesignSize(), outerFrame(), room.size());
     if (QAction *a = viewSizeAction(percent))
         a->setChecked(true);
-    if (percent == viewSize_)
+    if (percent == viewSize_) {
+        keepOnScreen();
         return;
+    }
     viewSize_ = percent;
     if (services_.preferences)
         services_.preferences->setValue(QStringLiteral("view/size"), percent);
@@ -87,6 +101,7 @@ void Vurodo::setViewSize(int percent)
     scaleUnplacedParts();
     design::applyTree(centralWidget());
     applyOuterGeometry();
+    keepOnScreen();
 }
 
 ShortcutSheet *Vurodo::shortcutSheetIfAny() const

@@ -589,19 +589,33 @@ void Vurodo::setOuterPosition(double left, double top)
          QPoint(twips::toPixels(left, design::dpiX(this) / f), twips::toPixels(top, design::dpiY(this) / f)));
 }
 
-void Vurodo::applyOuterGeometry()
+QMargins Vurodo::reservedFrame() const
+{
+    // A standard title bar and border, whatever frame a window manager
+    // draws around the window.
+    const double f = design::viewFactor(this);
+    const int b = static_cast<int>(std::lround(standardBorder * design::dpiX(this) / f / 96.0));
+    const int t = static_cast<int>(std::lround(standardTitleBar * design::dpiY(this) / f / 96.0));
+    return QMargins(b, b + t, b, b);
+}
+
+QSize Vurodo::clientAtDesignSize() const
 {
     const double f = design::viewFactor(this);
-    const double dx = design::dpiX(this) / f;
-    const double dy = design::dpiY(this) / f;
-    // The client area is the layout's outer size less a standard title bar
-    // and border, whatever frame a window manager draws around it: a
-    // thinner title bar must not bring the setup row's edge into sight.
-    const int b = static_cast<int>(std::lround(standardBorder * dx / 96.0));
-    const int t = static_cast<int>(std::lround(standardTitleBar * dy / 96.0));
-    const QMargins frame(b, b + t, b, b);
-    int w = std::max(1, twips::toPixels(outerWidth_, dx) - frame.left() - frame.right());
-    int h = std::max(1, twips::toPixels(outerHeight_, dy) - frame.top() - frame.bottom());
+    const QMargins frame = reservedFrame();
+    return QSize(
+        std::max(1, twips::toPixels(outerWidth_, design::dpiX(this) / f) - frame.left() - frame.right()),
+        std::max(1, twips::toPixels(outerHeight_, design::dpiY(this) / f) - frame.top() - frame.bottom()));
+}
+
+void Vurodo::applyOuterGeometry()
+{
+    // The client area is the layout's outer size less the reserved frame:
+    // a thinner title bar must not bring the setup row's edge into sight.
+    const double f = design::viewFactor(this);
+    const QSize client = clientAtDesignSize();
+    int w = client.width();
+    int h = client.height();
     if (f != 1.0) {
         // A larger view enlarges the part below the menu bar by the factor
         // and the menu bar by its font; the frame keeps its size. So the
@@ -614,10 +628,77 @@ void Vurodo::applyOuterGeometry()
         setFixedSize(w, h);
 }
 
+QMargins Vurodo::outerFrame() const
+{
+    // The frame the window manager drew, once there is one; else the one
+    // the window reserves.
+    const QMargins reserved = reservedFrame();
+    if (!isVisible())
+        return reserved;
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return QMargins(std::max(reserved.left(), inner.left() - outer.left()),
+                    std::max(reserved.top(), inner.top() - outer.top()),
+                    std::max(reserved.right(), outer.right() - inner.right()),
+                    std::max(reserved.bottom(), outer.bottom() - inner.bottom()));
+}
+
+QRect Vurodo::screenRoom() const
+{
+    // The screen the window's corner is on: a window grown past its screen's
+    // edge still belongs to the screen it was placed on.
+    const QScreen *on = QGuiApplication::screenAt(frameGeometry().topLeft());
+    if (!on)
+        on = screen();
+    return on ? on->availableGeometry() : QRect();
+}
+
+bool Vurodo::viewSizeFits(int percent) const
+{
+    const QRect room = screenRoom();
+    return percent == viewsize::normal || room.isEmpty() ||
+           viewsize::fits(percent, clientAtDesignSize(), outerFrame(), room.size());
+}
+
+void Vurodo::keepOnScreen()
+{
+    // At the design size the window stands where the design puts it. A
+    // larger view stays on its own screen, clear of the scoreboard's.
+    const QRect room = screenRoom();
+    if (viewSize_ == viewsize::normal || room.isEmpty())
+        return;
+    const QRect outer = geometry().marginsAdded(outerFrame());
+    QPoint shift;
+    if (outer.right() > room.right())
+        shift.rx() = room.right() - outer.right();
+    if (outer.left() + shift.x() < room.left())
+        shift.rx() = room.left() - outer.left();
+    if (outer.bottom() > room.bottom())
+        shift.ry() = room.bottom() - outer.bottom();
+    if (outer.top() + shift.y() < room.top())
+        shift.ry() = room.top() - outer.top();
+    if (!shift.isNull())
+        move(pos() + shift);
+}
+
 void Vurodo::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
     applyOuterGeometry();
+    // The size kept from an earlier start may not fit this screen. Once
+    // shown, the window's frame is known and the window is kept on its
+    // screen again; so it is whenever it goes to another screen.
+    if (viewSize_ != viewsize::normal) {
+        setViewSize(viewSize_);
+        QTimer::singleShot(0, this, &Vurodo::keepOnScreen);
+    }
+    if (!screenWatched_ && windowHandle()) {
+        screenWatched_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+            if (viewSize_ != viewsize::normal)
+                setViewSize(viewSize_);
+        });
+    }
 }
 
 void Vurodo::moveEvent(QMoveEvent *e)

@@ -230,6 +230,16 @@ private:
     void buildMenu();
     void connectControls();
     void applyOuterGeometry();
+    // The frame reserved around the client area, the one around the window
+    // now, the client area at the design size, and the room on the screen
+    // the window is on.
+    QMargins reservedFrame() const;
+    QMargins outerFrame() const;
+    QSize clientAtDesignSize() const;
+    QRect screenRoom() const;
+    bool viewSizeFits(int percent) const;
+    void keepOnScreen();
+    bool screenWatched_ = false;
     void updateStatusCorner();
     void guardNumberEntries();
     // Keys, names and the menu items beyond the design.

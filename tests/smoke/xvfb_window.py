@@ -6,7 +6,10 @@ the window's WM_CLASS, by which a desktop matches the two), asks it to close
 the way a window manager does (WM_DELETE_WINDOW) and checks that the process
 ends with status 0. With --wm, a window manager runs on the display first:
 the window's inside keeps its size whatever frame that draws around it.
-    xvfb_window.py [--wm <window manager>] <vurodo executable> [<desktop entry>]"""
+With --view-size, the desktop is an operator's 1050x800 screen beside a
+1920x1080 public one, the control window starts at that view size, and the
+window with its frame must stay wholly on the operator's screen.
+    xvfb_window.py [--wm <window manager>] [--view-size <percent>] <vurodo executable> [<desktop entry>]"""
 import os
 import subprocess
 import sys
@@ -36,6 +39,23 @@ def find_window(d, title):
     return None
 
 
+OPERATOR = (1050, 800)
+
+
+def on_operator_screen(d, window):
+    """Whether the window with the frame the window manager drew (or, with
+    none, the one the program reserves) lies wholly on the operator's
+    screen, the desktop's left part."""
+    geom = window.get_geometry()
+    at = window.translate_coords(d.screen().root, 0, 0)
+    left, top = -at.x, -at.y
+    extents = window.get_full_property(d.intern_atom("_NET_FRAME_EXTENTS"), 0)
+    fl, fr, ft, fb = extents.value if extents else (4, 4, 27, 4)
+    outer = (left - fl, top - ft, left + geom.width + fr, top + geom.height + fb)
+    print("window", hex(window.id), "with its frame", outer, "operator screen", OPERATOR)
+    return outer[0] >= 0 and outer[1] >= 0 and outer[2] <= OPERATOR[0] and outer[3] <= OPERATOR[1]
+
+
 def startup_wm_class(entry):
     with open(entry, encoding="utf-8") as f:
         for line in f:
@@ -47,14 +67,22 @@ def startup_wm_class(entry):
 def main():
     args = sys.argv[1:]
     wm = None
-    if args[:1] == ["--wm"]:
-        wm, args = args[1], args[2:]
+    view_size = None
+    while args[:1] in (["--wm"], ["--view-size"]):
+        if args[0] == "--wm":
+            wm = args[1]
+        else:
+            view_size = int(args[1])
+        args = args[2:]
     exe = args[0]
     entry = args[1] if len(args) > 1 else None
     read_fd, write_fd = os.pipe()
     xvfb_log = tempfile.TemporaryFile()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-dpi", "96",
-                             "-nolisten", "tcp"], pass_fds=[write_fd], stderr=xvfb_log)
+    screens = ["-screen", "0", "1280x1024x24"]
+    if view_size:
+        screens = ["+xinerama", "-screen", "0", "%dx%dx24" % OPERATOR, "-screen", "1", "1920x1080x24"]
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd)] + screens + ["-dpi", "96", "-nolisten", "tcp"],
+                            pass_fds=[write_fd], stderr=xvfb_log)
     os.close(write_fd)
     # Xvfb writes the number and the line end separately; the pipe stays open
     # until both have arrived, or Xvfb fails on the second write.
@@ -75,6 +103,11 @@ def main():
             env["XDG_RUNTIME_DIR"] = runtime
             # The match journal goes here, not into the user's data folder.
             env["XDG_DATA_HOME"] = os.path.join(runtime, "data")
+            env["XDG_CONFIG_HOME"] = os.path.join(runtime, "config")
+            if view_size:
+                os.makedirs(os.path.join(runtime, "config", "tavor-vurodo"))
+                with open(os.path.join(runtime, "config", "tavor-vurodo", "vurodo.ini"), "w") as f:
+                    f.write("[view]\nsize=%d\n" % view_size)
             if wm:
                 manager = subprocess.Popen([wm], env=env, stdin=subprocess.DEVNULL,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -112,12 +145,16 @@ def main():
             time.sleep(0.5)
             geom = window.get_geometry()
             size = (geom.width, geom.height)
-            print("window", hex(window.id), "size", size, "expected", EXPECTED)
-            if size != EXPECTED:
-                return 1
+            if view_size:
+                if not on_operator_screen(d, window):
+                    return 1
+            else:
+                print("window", hex(window.id), "size", size, "expected", EXPECTED)
+                if size != EXPECTED:
+                    return 1
             hints = window.get_wm_normal_hints()
-            if not (hints.min_width == hints.max_width == EXPECTED[0]
-                    and hints.min_height == hints.max_height == EXPECTED[1]):
+            if not (hints.min_width == hints.max_width == size[0]
+                    and hints.min_height == hints.max_height == size[1]):
                 print("window is resizable:", hints)
                 return 1
             if entry:
