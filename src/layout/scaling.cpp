@@ -13,6 +13,8 @@ constexpr double designWidth = 16000.0;
 constexpr double designHeight = 9000.0;
 // How much wider than 16:9 a screen may be before the height limits the fonts.
 constexpr double wideScreenTolerance = 1.01;
+// How far "Tatami" is lowered into its box, before scaling.
+constexpr double tatamiDrop = 30.0;
 // The top of the KO-timer box once the board is opened, before scaling.
 constexpr double koBoxTop = 4560.0;
 
@@ -21,11 +23,6 @@ constexpr double koBoxTop = 4560.0;
 void times(float &v, double factor)
 {
     v = static_cast<float>(static_cast<double>(v) * factor);
-}
-
-void plus(float &v, double twips)
-{
-    v = static_cast<float>(static_cast<double>(v) + twips);
 }
 
 QString member(const char *array, int n)
@@ -73,6 +70,9 @@ Result scaleBoard(BoardLayout layout, const Request &request)
         r.ff = byHeight;
     r.fy = h / (correctionValue(r.vertical) * designHeight);
     const double fx = r.fx, fy = r.fy, ff = r.ff;
+    // Wider than 16:9, the texts sized by the height would drift left of
+    // their places: they keep their middles instead.
+    const bool wide = aspect > designWidth / designHeight * wideScreenTolerance;
 
     // The two half backgrounds always fill the board, whatever the corrections.
     FieldGeometry &red = field(QStringLiteral("Shape1"));
@@ -95,10 +95,23 @@ Result scaleBoard(BoardLayout layout, const Request &request)
 
     const QString clock[] = {QStringLiteral("Label5"), QStringLiteral("Label6"), QStringLiteral("Label7"),
                              QStringLiteral("Label8")};
-    for (const QString &name : clock) {
-        times(field(name).left, fx);
-        times(field(name).top, fy);
+    if (wide) {
+        // The digits are sized by the height: they stay together, around
+        // the middle of their group, rather than spread with the width.
+        double low = field(clock[0]).left, high = low;
+        for (const QString &name : clock) {
+            low = std::min(low, double(field(name).left));
+            high = std::max(high, double(field(name).left) + field(name).width);
+        }
+        const double middle = (low + high) / 2.0;
+        for (const QString &name : clock)
+            field(name).left = static_cast<float>(middle * fx + (field(name).left - middle) * ff);
+    } else {
+        for (const QString &name : clock)
+            times(field(name).left, fx);
     }
+    for (const QString &name : clock)
+        times(field(name).top, fy);
     for (const QString &name : clock)
         times(field(name).fontSize, ff);
 
@@ -140,24 +153,29 @@ Result scaleBoard(BoardLayout layout, const Request &request)
 
     // The headings and side names follow the vertical factor in their font
     // size too.
+    // The penalty columns' heads (1 to 8) on a narrow screen follow the
+    // width, as their columns do: by the height they would run together.
+    // "Aka" and "Ao" keep to the edges, the KO count to its panel.
+    auto isHead = [](int n) { return n >= 1 && n <= 8; };
     for (int n = 1; n <= 16; ++n) {
-        times(label1(n).left, fx);
-        times(label1(n).top, fy);
-        times(label1(n).fontSize, fy);
+        FieldGeometry &g = label1(n);
+        const double font = r.narrow && isHead(n) ? fx : fy;
+        if (wide && n != 11 && n != 12 && n != 14)
+            g.left = static_cast<float>((g.left + g.width / 2.0) * fx - g.width / 2.0 * font);
+        else
+            times(g.left, fx);
+        times(g.top, fy);
+        times(g.fontSize, font);
     }
+
+    // "Tatami" stands at its box's top edge: a little lower, its letters
+    // keep clear of the border.
+    label1(13).top = static_cast<float>(label1(13).top + tatamiDrop * fy);
 
     if (r.narrow) {
         // The shifts are in twips and are not scaled.
         times(label1(13).left, 0.96);
         times(label1(12).left, 0.9);
-        plus(label1(4).left, 100);
-        plus(label1(1).left, -200);
-        plus(label1(2).left, -200);
-        plus(label1(3).left, -200);
-        plus(label1(5).left, -200);
-        plus(label1(6).left, -200);
-        plus(label1(7).left, -200);
-        plus(label1(8).left, 100);
         times(label1(9).left, 0.9);
         times(label1(10).left, 0.9);
         times(label1(14).left, 0.1);

@@ -45,6 +45,8 @@ private slots:
     void scaleBoard_givesFactorsAndCorrections();
     void scaleBoard_placesField_data();
     void scaleBoard_placesField();
+    void scaleBoard_wideScreen_keepsTextsAroundTheirMiddles_data();
+    void scaleBoard_wideScreen_keepsTextsAroundTheirMiddles();
     void scaleBoard_referenceArea_keepsDesignValuesButKoBox();
     void scaleBoard_correctionOfTwo_halvesItsAxisOnly_data();
     void scaleBoard_correctionOfTwo_halvesItsAxisOnly();
@@ -201,7 +203,8 @@ void TestScaling::scaleBoard_placesField_data()
     const double ultra[] = {38400, 16200}; // 2560 x 1080
     const double super[] = {57600, 16200}; // 3840 x 1080
     row("21:9 score of Aka", ultra, "1", "1", "1", false, "scr", {3744, 1944, any, any, 341.55});
-    row("21:9 clock digit", ultra, "1", "1", "1", false, "Label8", {9504, -648, any, any, 233.55});
+    row("21:9 clock digit top and font", ultra, "1", "1", "1", false, "Label8",
+        {any, -648, any, any, 233.55});
     row("21:9 field number", ultra, "1", "1", "1", false, "Label4", {17856, 432, any, any, 179.55});
     row("32:9 score of Ao", super, "1", "1", "1", false, "scb", {44442, 1980, any, any, 341.55});
     row("32:9 clock panel", super, "1", "1", "1", false, "Frame1", {18576, 4968, 19494, 3915, any});
@@ -214,12 +217,14 @@ void TestScaling::scaleBoard_placesField_data()
         {4036.8, 710.4, any, any, 23.04});
     row("narrow: field number top scaled twice and doubled", four3, "1", "1", "1", false, "Label4",
         {7142.4, 786.432, any, any, 95.76});
-    row("narrow: Tatami heading moved left", four3, "1", "1", "1", false, "label1(13)",
-        {6746.112, 153.6, any, any, 25.92});
-    row("narrow: column head C shifted 200 twips", four3, "1", "1", "1", false, "label1(1)",
-        {145.6, 0, any, any, 50.88});
-    row("narrow: column head H shifted 100 twips", four3, "1", "1", "1", false, "label1(4)",
-        {3556, 0, any, any, 50.88});
+    row("narrow: Tatami heading moved left, lowered 30 twips", four3, "1", "1", "1", false, "label1(13)",
+        {6746.112, 192, any, any, 25.92});
+    row("Tatami heading lowered 30 twips", wide, "1", "1", "1", false, "label1(13)",
+        {13176, 270, any, any, 36.45});
+    // The column heads follow the width in place and size, as on 16:9.
+    row("narrow: column head C", four3, "1", "1", "1", false, "label1(1)", {345.6, 0, any, any, 38.16});
+    row("narrow: column head HC", four3, "1", "1", "1", false, "label1(7)", {2073.6, 0, any, any, 38.16});
+    row("narrow: column head H", four3, "1", "1", "1", false, "label1(4)", {3456, 0, any, any, 38.16});
     row("narrow: KO seconds moved to the panel's left", four3, "1", "1", "1", false, "label1(14)",
         {69.12, 153.6, any, any, 166.08});
     row("narrow: Ao side name", four3, "1", "1", "1", false, "label1(12)", {12026.88, 57.6, any, any, 76.8});
@@ -229,6 +234,43 @@ void TestScaling::scaleBoard_placesField_data()
         {864, 57.6, any, any, 76.8});
     row("wide mirrored: side name keeps the given left", wide, "1", "1", "1", true, "label1(11)",
         {864, 81, any, any, 108});
+}
+
+void TestScaling::scaleBoard_wideScreen_keepsTextsAroundTheirMiddles_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addRow("21:9") << 38400.0;
+    QTest::addRow("32:9") << 57600.0;
+}
+
+// Wider than 16:9 the fonts follow the height: the clock's digits keep
+// meeting edge to edge around the middle of their group, and each caption
+// keeps its middle where the width puts it.
+void TestScaling::scaleBoard_wideScreen_keepsTextsAroundTheirMiddles()
+{
+    QFETCH(double, width);
+    const BoardLayout design = designLayout();
+    const scaling::Result r = scale(width, 16200);
+    QVERIFY(r.ff < r.fx);
+    auto left = [&](const char *name) { return double(r.layout.at(QString::fromLatin1(name)).left); };
+    auto designLeft = [&](const char *name) { return double(design.at(QString::fromLatin1(name)).left); };
+    auto designRight = [&](const char *name) {
+        const FieldGeometry &g = design.at(QString::fromLatin1(name));
+        return double(g.left) + g.width;
+    };
+    const double middle = (designLeft("Label5") + designRight("Label8")) / 2.0;
+    for (const char *digit : {"Label5", "Label7", "Label6", "Label8"}) {
+        QVERIFY2(near(left(digit), middle * r.fx + (designLeft(digit) - middle) * r.ff), digit);
+        QVERIFY2(left(digit) > designLeft(digit) * r.fx || designLeft(digit) >= middle, digit);
+    }
+    for (const char *caption : {"label1(9)", "label1(13)", "label1(15)", "label1(3)"}) {
+        const FieldGeometry &g = design.at(QString::fromLatin1(caption));
+        const double scaledWidth = g.width * r.fy;
+        QVERIFY2(near(left(caption) + scaledWidth / 2.0, (g.left + g.width / 2.0) * r.fx), caption);
+    }
+    // The side names keep to the board's edges.
+    QVERIFY(near(left("label1(11)"), designLeft("label1(11)") * r.fx));
+    QVERIFY(near(left("label1(12)"), designLeft("label1(12)") * r.fx));
 }
 
 void TestScaling::scaleBoard_placesField()
@@ -265,6 +307,8 @@ void TestScaling::scaleBoard_referenceArea_keepsDesignValuesButKoBox()
         FieldGeometry expected = g;
         if (name == QLatin1String("Shape4(21)"))
             expected.top = 4560;
+        if (name == QLatin1String("label1(13)"))
+            expected.top += 30; // "Tatami" clear of its box's border
         QVERIFY2(r.layout.at(name) == expected, qPrintable(name));
     }
 }

@@ -132,6 +132,7 @@ int runStates(int argc, char *argv[], const QByteArray &configFile, const QStrin
     QJsonArray problems;
     int states = 0;
     QJsonObject fontPixels;
+    QJsonObject measures;
     for (bool mirrored : {false, true}) {
         {
             QSignalBlocker quiet(w.Check[18]);
@@ -195,6 +196,69 @@ int runStates(int argc, char *argv[], const QByteArray &configFile, const QStrin
             }
         }
 
+        // The captions and the clock: the digits stand together in the
+        // middle of their panel, each caption inside its box, the column
+        // heads apart, the categories in the middle of the board.
+        if (checkClock) {
+            const QString layout = mirrored ? QStringLiteral("mirrored: ") : QStringLiteral("plain: ");
+            auto problem = [&](const QString &what) { problems.append(layout + what); };
+            QList<QRect> clock;
+            for (DesignLabel *l : {board.Label5, board.Label7, board.Label6, board.Label8})
+                clock.append(inkOf(l, &board).rect);
+            std::sort(clock.begin(), clock.end(),
+                      [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+            QRect whole;
+            for (int i = 0; i < clock.size(); ++i) {
+                whole |= clock[i];
+                // Arial's digits leave about a fifth of their height between
+                // them; the colon a little more.
+                if (i > 0 && clock[i].left() - clock[i - 1].right() > clock[i].height() / 3)
+                    problem(QStringLiteral("the clock's digits stand apart"));
+            }
+            const QRect panel = boxIn(board.Frame1, &board);
+            measures[layout + QStringLiteral("clockOffset")] = whole.center().x() - panel.center().x();
+            if (std::abs(whole.center().x() - panel.center().x()) > panel.width() / 20)
+                problem(QStringLiteral("the clock is not in the middle of its panel"));
+
+            auto inside = [&](DesignLabel *caption, Shape *box) {
+                caption->setVisible(true);
+                box->setVisible(true);
+                const int border = box->borderWidth();
+                const QRect room =
+                    boxIn(box, &board).adjusted(border + 1, border + 1, -border - 1, -border - 1);
+                const Ink ink = inkOf(caption, &board);
+                measures[layout + caption->objectName() + QStringLiteral(" air")] =
+                    double(ink.rect.top() - room.top()) / ink.rect.height();
+                // Clear of the border by a fifth of the letters' height.
+                if (ink.rect.isNull() || !room.contains(ink.rect) ||
+                    5 * (ink.rect.top() - room.top()) < ink.rect.height())
+                    problem(caption->text() + QStringLiteral(" not inside its box"));
+            };
+            inside(board.label1(13), board.Shape5);
+            for (Side s : bothSides)
+                inside(board.senshuCaption(s), board.senshuBox(s));
+
+            for (int first : {1, 5}) {
+                QList<QRect> heads;
+                for (int n = first; n < first + 4; ++n)
+                    heads.append(inkOf(board.label1(n), &board).rect);
+                std::sort(heads.begin(), heads.end(),
+                          [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+                for (int i = 1; i < heads.size(); ++i) {
+                    measures[layout + QStringLiteral("heads %1 gap").arg(first + i)] =
+                        double(heads[i].left() - heads[i - 1].right()) / heads[i].height();
+                    if (5 * (heads[i].left() - heads[i - 1].right()) < 2 * heads[i].height())
+                        problem(QStringLiteral("penalty heads crowd together"));
+                }
+            }
+            for (int n : {9, 10}) {
+                const QRect ink = inkOf(board.label1(n), &board).rect;
+                measures[layout + board.label1(n)->objectName()] = ink.center().x() - board.width() / 2;
+                if (std::abs(ink.center().x() - board.width() / 2) > board.width() / 50)
+                    problem(board.label1(n)->text() + QStringLiteral(" not in the middle"));
+            }
+        }
+
         // The KO count in its own panel.
         w.session().ko();
         const Ink ko = inkOf(board.label1(14), board.Frame2);
@@ -203,7 +267,8 @@ int runStates(int argc, char *argv[], const QByteArray &configFile, const QStrin
             problems.append(QStringLiteral("KO count cut"));
         w.Command15_Click();
     }
-    const QJsonObject report{{"states", states}, {"problems", problems}, {"fontPixels", fontPixels}};
+    const QJsonObject report{
+        {"states", states}, {"problems", problems}, {"fontPixels", fontPixels}, {"measures", measures}};
     std::fputs(QJsonDocument(report).toJson(QJsonDocument::Compact).constData(), stdout);
     return 0;
 }
@@ -498,6 +563,8 @@ void TestScoreboardScreens::digits_inEveryState_stayWholeAndClear()
     const QJsonObject pixels = report["fontPixels"].toObject();
     qInfo("score and field number font pixels: %s",
           QJsonDocument(pixels).toJson(QJsonDocument::Compact).constData());
+    qInfo("clock and categories off the middle: %s",
+          QJsonDocument(report["measures"].toObject()).toJson(QJsonDocument::Compact).constData());
     QCOMPARE(pixels["scr88"].toInt() < pixels["scr0"].toInt(), shrinks);
     const QJsonArray problems = report["problems"].toArray();
     QVERIFY2(problems.isEmpty(), QJsonDocument(problems).toJson().constData());
