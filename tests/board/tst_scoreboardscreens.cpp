@@ -259,12 +259,23 @@ int runStates(int argc, char *argv[], const QByteArray &configFile, const QStrin
             }
         }
 
-        // The KO count in its own panel.
+        // The KO count in its own panel; Senshu stays in sight beside it,
+        // and no empty clock box stands below it.
+        w.session().setSenshu(Side::Aka, true);
         w.session().ko();
         const Ink ko = inkOf(board.label1(14), board.Frame2);
         if (checkClock && (ko.rect.isNull() || ko.touchesOwnEdge || !board.Frame2->rect().contains(ko.rect) ||
                            !window.contains(boxIn(board.Frame2, &board))))
             problems.append(QStringLiteral("KO count cut"));
+        const QRect senshu = inkOf(board.senshuCaption(Side::Aka), &board).rect;
+        for (const QPoint corner :
+             {senshu.topLeft(), senshu.topRight(), senshu.bottomLeft(), senshu.bottomRight()}) {
+            if (board.childAt(corner) != board.senshuCaption(Side::Aka))
+                problems.append(QStringLiteral("Senshu covered during the KO count"));
+        }
+        if (board.Shape3->isVisibleTo(&board))
+            problems.append(QStringLiteral("empty clock box under the KO count"));
+        w.session().setSenshu(Side::Aka, false);
         w.Command15_Click();
     }
     const QJsonObject report{
