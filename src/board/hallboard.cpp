@@ -3,6 +3,7 @@
 
 #include "board/flagmark.h"
 #include "match/matchstate.h"
+#include "widgets/boldtext.h"
 #include "widgets/design.h"
 #include "widgets/palette.h"
 
@@ -393,7 +394,7 @@ void HallBoard::paintItem(QPainter &p, const Item &item)
     case Item::Kind::Text:
         p.setFont(font(item.pixels, item.strike));
         p.setPen(item.ink);
-        p.drawText(QPointF(item.rect.left(), item.baseline), item.text);
+        boldtext::drawAtBaseline(p, QPointF(item.rect.left(), item.baseline), item.text);
         break;
     }
 }

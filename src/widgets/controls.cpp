@@ -2,6 +2,7 @@
 #include "widgets/controls.h"
 
 #include "layout/twips.h"
+#include "widgets/boldtext.h"
 #include "widgets/design.h"
 
 #include <QFontMetricsF>
@@ -177,7 +178,7 @@ void DesignLabel::paintEvent(QPaintEvent *)
     // Text stands at the top of its box; an auto-sized box is exactly one
     // line high, so the line fills it.
     const double pad = textPadding();
-    p.drawText(QRectF(rect()).adjusted(pad, 0, -pad, 0), h | Qt::AlignTop | Qt::TextSingleLine, text_);
+    boldtext::drawLine(p, QRectF(rect()).adjusted(pad, 0, -pad, 0), h, text_);
 }
 
 void DesignLabel::mouseReleaseEvent(QMouseEvent *e)
