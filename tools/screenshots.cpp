@@ -5,6 +5,7 @@
 // The scoreboard is opened on simulated second screens of several sizes. The
 // offscreen platform reads its screens once at start, so each size is drawn
 // by a child run of this program.
+#include "app/preferences.h"
 #include "app/shortcutsheet.h"
 #include "app/vurodo.h"
 #include "board/hallboard.h"
@@ -23,6 +24,8 @@
 #include <QProcess>
 #include <QSize>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTimerEvent>
 #include <cstdio>
 
 namespace {
@@ -156,20 +159,29 @@ int drawScoreboard(int argc, char *argv[], const QString &file)
     return save(w.kb().grab(), file) ? 0 : 1;
 }
 
+// Writes a desktop for the offscreen platform: the operator's 1920x1080
+// screen and, unless empty, a second screen of `second` beside it.
+bool writeDesktop(const QString &config, const QSize &second = {})
+{
+    auto screen = [](const char *name, int x, const QSize &s) {
+        return QJsonObject{{"name", name}, {"x", x}, {"y", 0}, {"width", s.width()}, {"height", s.height()}};
+    };
+    QJsonArray screens{screen("primary", 0, QSize(1920, 1080))};
+    if (!second.isEmpty())
+        screens.append(screen("second", 1920, second));
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(QJsonDocument(QJsonObject{{"screens", screens}}).toJson());
+    return true;
+}
+
 bool drawScoreboardOn(const QSize &size, const QString &outDir, const QString &hallLayout = {})
 {
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screens.json"));
-    auto screen = [](const char *name, int x, const QSize &s) {
-        return QJsonObject{{"name", name}, {"x", x}, {"y", 0}, {"width", s.width()}, {"height", s.height()}};
-    };
-    const QJsonObject desktop{
-        {"screens", QJsonArray{screen("primary", 0, QSize(1920, 1080)), screen("second", 1920, size)}}};
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!writeDesktop(config, size))
         return false;
-    f.write(QJsonDocument(desktop).toJson());
-    f.close();
 
     const QString file = QDir(outDir).filePath(
         QStringLiteral("%1-%2x%3.png")
@@ -199,20 +211,53 @@ int main(int argc, char *argv[])
     if (argc >= 4 && qstrcmp(argv[1], hallOption) == 0)
         return drawHallBoard(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
 
+    // The operator's screen, large enough for every view size.
+    QTemporaryDir desktop;
+    const QString desktopFile = desktop.filePath(QStringLiteral("screens.json"));
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && writeDesktop(desktopFile))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + desktopFile.toLocal8Bit());
     QApplication app(argc, argv);
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(outDir);
 
-    // A settings folder of its own, so no saved setup changes the pictures.
+    // A settings folder of its own, so no saved setup changes the pictures;
+    // with the operator's preferences, so the Language menu is there.
     QTemporaryDir settings;
+    Preferences preferences(settings.filePath(QStringLiteral("vurodo.ini")));
     VurodoServices services;
     services.settingsDir = settings.path();
+    services.preferences = &preferences;
 
     Vurodo w(services);
     w.show();
     QApplication::processEvents();
     if (!save(w.grab(), QDir(outDir).filePath(QStringLiteral("control-window.png"))))
         return 1;
+
+    // A bout with names run out level with nobody holding Senshu: the corner
+    // asks for the referees' decision.
+    {
+        BoutCard card;
+        card.category = QStringLiteral("Senior Male -67 kg");
+        card.competitor(Side::Aka) = {QStringLiteral("Sato Kenji"), QStringLiteral("JPN")};
+        card.competitor(Side::Ao) = {QStringLiteral("Dupont Jean-Baptiste"), QStringLiteral("FRA")};
+        w.session().setBoutCard(card);
+        w.Command6->click(); // Aka 3
+        w.SanbonB->click();  // Ao 3
+        MatchState m = w.session().state();
+        m.clock.minutes = QStringLiteral("0");
+        m.clock.tens = QStringLiteral("0");
+        m.clock.units = QStringLiteral("1");
+        w.session().applyState(m, true);
+        w.session().startClock();
+        QTimerEvent tick(w.session().Timer1->timerId());
+        QCoreApplication::sendEvent(w.session().Timer1, &tick);
+        QApplication::processEvents();
+        if (!save(w.grab(), QDir(outDir).filePath(QStringLiteral("control-window-decision.png"))))
+            return 1;
+        w.session().resetMatch();
+        w.session().setBoutCard(BoutCard());
+    }
 
     // The same window mid-match with its setup row open, and the About window.
     playSomeMatch(w);
