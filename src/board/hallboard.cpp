@@ -9,8 +9,10 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -32,7 +34,18 @@ int pad(int px)
 
 double advance(const QString &text, int px)
 {
-    return QFontMetricsF(HallBoard::font(px)).horizontalAdvance(text);
+    // Fitting a name tries many sizes, and every change of the match places
+    // the board again: the widths measured stay known. The texts of a day
+    // are few; the store starts afresh should they not be.
+    static QHash<std::pair<QString, int>, double> known;
+    const std::pair<QString, int> key{text, px};
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    if (known.size() > 20000)
+        known.clear();
+    const double width = QFontMetricsF(HallBoard::font(px)).horizontalAdvance(text);
+    known.insert(key, width);
+    return width;
 }
 
 double inkHeight(InkClass c)
@@ -332,7 +345,13 @@ QList<Item> HallBoard::place(const QJsonObject &state, const QSizeF &size)
 {
     QList<Item> out;
     QString name = hall::layoutFor(state);
-    const hall::Layout layout = hall::layoutNamed(name, hall::holds(state, QStringLiteral("mirrored")));
+    // The layouts are fixed: each is built once.
+    static QHash<std::pair<QString, bool>, hall::Layout> layouts;
+    const std::pair<QString, bool> key{name, hall::holds(state, QStringLiteral("mirrored"))};
+    auto found = layouts.constFind(key);
+    if (found == layouts.constEnd())
+        found = layouts.insert(key, hall::layoutNamed(key.first, key.second));
+    const hall::Layout &layout = *found;
     for (const Field &f : layout.fields) {
         switch (f.kind) {
         case Field::Kind::Box:
@@ -356,6 +375,9 @@ QList<Item> HallBoard::place(const QJsonObject &state, const QSizeF &size)
 
 void HallBoard::show(const MatchState &state)
 {
+    if (shown_ == state)
+        return;
+    shown_ = state;
     state_ = toJson(state);
     replace();
 }
@@ -376,9 +398,52 @@ void HallBoard::replace()
     layoutName_ = name.isEmpty() ? QStringLiteral("wkf") : name;
     QList<Item> placed = place(state_, size());
     if (placed != items_) {
+        // Only what changed is drawn again: a point scored repaints the
+        // score, not the whole screen.
+        const QRegion changed = changedArea(items_, placed);
         items_ = std::move(placed);
-        update();
+        update(changed);
     }
+}
+
+QRect HallBoard::reach(const Item &item)
+{
+    QRectF r = item.rect;
+    if (item.kind == Item::Kind::Text) {
+        // Glyphs may reach a little past their advance and the line, and
+        // bold letters may be thickened.
+        const double m = item.pixels / 6.0 + 2.0;
+        r = r.adjusted(-m, -m, m, m);
+    }
+    return r.toAlignedRect();
+}
+
+QRegion HallBoard::changedArea(const QList<Item> &before, const QList<Item> &after)
+{
+    QRegion area;
+    for (const Item &item : before) {
+        if (!after.contains(item))
+            area += reach(item);
+    }
+    for (const Item &item : after) {
+        if (!before.contains(item))
+            area += reach(item);
+    }
+    return area;
+}
+
+void HallBoard::paintArea(QPainter &p, const QList<Item> &items, const QRegion &area)
+{
+    p.save();
+    p.setClipRegion(area, Qt::IntersectClip);
+    for (const QRect &r : area)
+        p.fillRect(r, Qt::black);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (const Item &item : items) {
+        if (area.intersects(reach(item)))
+            paintItem(p, item);
+    }
+    p.restore();
 }
 
 void HallBoard::paintItem(QPainter &p, const Item &item)
@@ -399,13 +464,10 @@ void HallBoard::paintItem(QPainter &p, const Item &item)
     }
 }
 
-void HallBoard::paintEvent(QPaintEvent *)
+void HallBoard::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    for (const Item &item : std::as_const(items_))
-        paintItem(p, item);
+    paintArea(p, items_, e->region());
 }
 
 void HallBoard::resizeEvent(QResizeEvent *e)

@@ -2,18 +2,20 @@
 #pragma once
 
 #include "board/halllayout.h"
+#include "match/matchstate.h"
 
 #include <QColor>
 #include <QFont>
 #include <QJsonObject>
 #include <QList>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QPainter;
 class QScreen;
-struct MatchState;
 
 // The scoreboard laid out for reading across a hall, used under the WKF
 // rules and for team matches: scores, clock, names, marks and the team score
@@ -60,6 +62,14 @@ public:
     QString layoutName() const { return layoutName_; }
     // Draws one item (the board draws them all, in order, on black).
     static void paintItem(QPainter &painter, const Item &item);
+    // The pixels an item may touch: its area, and for a text the room and
+    // the ink reaching past its advance.
+    static QRect reach(const Item &item);
+    // What must be drawn again when the board goes from `before` to `after`:
+    // the reach of every item that came, went or changed.
+    static QRegion changedArea(const QList<Item> &before, const QList<Item> &after);
+    // Draws, on black, the items that reach into `area`, in order.
+    static void paintArea(QPainter &painter, const QList<Item> &items, const QRegion &area);
     // The board's font at a size in pixels.
     static QFont font(int pixels, bool strike = false);
 
@@ -83,6 +93,8 @@ protected:
 
 private:
     void replace();
+    // The match last shown: the same match again changes nothing.
+    std::optional<MatchState> shown_;
     QJsonObject state_;
     QString layoutName_;
     QList<Item> items_;

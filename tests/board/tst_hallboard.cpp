@@ -10,7 +10,9 @@
 #include "widgets/mybutton.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QJsonDocument>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +90,8 @@ private slots:
     void board_showsWhatTheStateHolds_data();
     void board_showsWhatTheStateHolds();
     void mirrored_swapsTheHalvesAndTheStrip();
+    void change_repaintsOnlyWhatChanged_data();
+    void change_repaintsOnlyWhatChanged();
     void longName_breaksOntoTwoLinesOnlyWhenTheClubNeedsNone();
 
     void rules_chooseTheBoardTheControlWindowOpens();
@@ -390,6 +394,68 @@ void TestHallBoard::board_showsWhatTheStateHolds()
     change(s);
     const QMap<QString, QString> shown = textsOf(s);
     QCOMPARE(shown.value(item), text);
+}
+
+void TestHallBoard::change_repaintsOnlyWhatChanged_data()
+{
+    QTest::addColumn<MatchState>("before");
+    QTest::addColumn<MatchState>("after");
+    QTest::addColumn<bool>("whole"); // the change reaches across the board
+    const MatchState start = wkf();
+    auto changed = [&](auto edit) {
+        MatchState s = start;
+        edit(s);
+        return s;
+    };
+    QTest::newRow("a point") << start << changed([](MatchState &s) { s.side(Side::Aka).score = 1; }) << false;
+    QTest::newRow("ten points") << changed([](MatchState &s) { s.side(Side::Ao).score = 9; })
+                                << changed([](MatchState &s) { s.side(Side::Ao).score = 10; }) << false;
+    QTest::newRow("a second") << start << changed([](MatchState &s) { s.clock.units = QStringLiteral("9"); })
+                              << false;
+    QTest::newRow("a penalty") << start
+                               << changed([](MatchState &s) { s.side(Side::Ao).wkfPenalty = WkfPenalty::HC; })
+                               << false;
+    QTest::newRow("Senshu") << start << changed([](MatchState &s) { s.side(Side::Aka).senshu = true; })
+                            << false;
+    QTest::newRow("the winner") << start << changed([](MatchState &s) {
+        s.side(Side::Aka).score = 8;
+        s.side(Side::Aka).winner = true;
+        s.side(Side::Aka).how = QStringLiteral("gap");
+    }) << true; // the end of the bout, across the board
+    QTest::newRow("another name") << start << changed([](MatchState &s) {
+        s.side(Side::Ao).name = QStringLiteral("Leroy Paul");
+    }) << false;
+    QTest::newRow("mirrored") << start << changed([](MatchState &s) { s.mirrored = true; }) << true;
+    QTest::newRow("a team match") << start << team() << true;
+}
+
+// Drawing only the changed area over the board as it was gives the same
+// pixels as drawing the new board whole, and a small change stays small.
+void TestHallBoard::change_repaintsOnlyWhatChanged()
+{
+    QFETCH(MatchState, before);
+    QFETCH(MatchState, after);
+    QFETCH(bool, whole);
+    const QSize size(1920, 1080);
+    const QList<HallBoard::Item> was = HallBoard::place(toJson(before), size);
+    const QList<HallBoard::Item> is = HallBoard::place(toJson(after), size);
+    const QRegion area = HallBoard::changedArea(was, is);
+    QVERIFY(!area.isEmpty());
+    auto draw = [&](const QList<HallBoard::Item> &items, QImage &image, const QRegion &region) {
+        QPainter p(&image);
+        HallBoard::paintArea(p, items, region);
+    };
+    QImage updated(size, QImage::Format_RGB32);
+    draw(was, updated, QRegion(QRect(QPoint(), size)));
+    draw(is, updated, area);
+    QImage fresh(size, QImage::Format_RGB32);
+    draw(is, fresh, QRegion(QRect(QPoint(), size)));
+    QCOMPARE(updated, fresh);
+    qint64 pixels = 0;
+    for (const QRect &r : area)
+        pixels += qint64(r.width()) * r.height();
+    if (!whole)
+        QVERIFY2(pixels < qint64(size.width()) * size.height() / 4, qPrintable(QString::number(pixels)));
 }
 
 void TestHallBoard::mirrored_swapsTheHalvesAndTheStrip()
