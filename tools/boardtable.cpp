@@ -36,6 +36,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -215,6 +216,7 @@ QJsonObject bindings(const kubord &b)
         bind(digit, {{QStringLiteral("inkWhen"), QJsonArray{QJsonArray{QStringLiteral("clock.warning"),
                                                                        colour(palette::clockWarning)}}}});
     bind(b.Frame1, {{QStringLiteral("shown"), QStringLiteral("!ko.shown")}});
+    bind(b.Shape3, {{QStringLiteral("shown"), QStringLiteral("!ko.shown")}});
     for (const QWidget *ko : std::initializer_list<const QWidget *>{b.Frame2, b.Shape4(21), b.label1(14)})
         bind(ko, {{QStringLiteral("shown"), QStringLiteral("ko.shown")}});
     bind(b.label1(14), {{QStringLiteral("text"), QStringLiteral("ko.count")}});
@@ -225,9 +227,14 @@ QJsonObject bindings(const kubord &b)
 // The boxes and fits of `variant` that differ from `base`, by field name.
 QJsonObject changes(const QJsonArray &base, const QJsonArray &variant)
 {
+    // By name: the order is the fields' stacking, which a variant may change.
+    QHash<QString, QJsonObject> before;
+    for (const QJsonValue &v : base)
+        before.insert(v[QStringLiteral("name")].toString(), v.toObject());
     QJsonObject out;
-    for (qsizetype i = 0; i < base.size() && i < variant.size(); ++i) {
-        const QJsonObject a = base[i].toObject(), b = variant[i].toObject();
+    for (const QJsonValue &v : variant) {
+        const QJsonObject b = v.toObject();
+        const QJsonObject a = before.value(b[QStringLiteral("name")].toString());
         QJsonObject d;
         for (const QString &key : {QStringLiteral("box"), QStringLiteral("fit")}) {
             if (a.value(key) != b.value(key))

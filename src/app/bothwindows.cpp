@@ -266,12 +266,7 @@ void Vurodo::placeKoPanel(kubord &board, bool shown)
     board.Frame2->setVisible(true);
     design::setTop(board.Shape4(21), 120 * fy);
     design::setTop(board.Frame2, 520 * fy);
-    // A Senshu badge stays readable over the KO box's edge, and the clock's
-    // box, empty while the count stands in its place, goes.
-    for (Side side : bothSides) {
-        board.senshuBox(side)->raise();
-        board.senshuCaption(side)->raise();
-    }
+    // The clock's box, empty while the count stands in its place, goes.
     board.Shape3->setVisible(false);
     board.repaint();
 }

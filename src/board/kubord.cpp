@@ -210,6 +210,13 @@ kubord::kubord(QWidget *parent)
         shape4_[n]->setVisible(false);
     Frame2->setVisible(false);
 
+    // The Senshu badges lie over the KO display's edge, which would cover
+    // them while the count is up.
+    for (Side side : bothSides) {
+        senshuBox(side)->raise();
+        senshuCaption(side)->raise();
+    }
+
     // The fields beyond the design, on top of everything and hidden.
     auto extra = [this](const char *name) {
         auto *l = new DesignLabel(this);
