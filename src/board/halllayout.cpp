@@ -583,7 +583,11 @@ QString layoutFor(const QJsonObject &state)
 
 QString layoutFor(const MatchState &state)
 {
-    return layoutFor(toJson(state));
+    // Asked at every change of the match: only what the choosers read, not
+    // the whole state.
+    return layoutFor(
+        QJsonObject{{QStringLiteral("rules"), rulesKey(state.rules)},
+                    {QStringLiteral("team"), QJsonObject{{QStringLiteral("active"), state.team.active}}}});
 }
 
 } // namespace hall

@@ -90,6 +90,8 @@ private slots:
     void board_showsWhatTheStateHolds_data();
     void board_showsWhatTheStateHolds();
     void mirrored_swapsTheHalvesAndTheStrip();
+    void layoutFor_matchReadsAsItsJson_data();
+    void layoutFor_matchReadsAsItsJson();
     void change_repaintsOnlyWhatChanged_data();
     void change_repaintsOnlyWhatChanged();
     void longName_breaksOntoTwoLinesOnlyWhenTheClubNeedsNone();
@@ -394,6 +396,26 @@ void TestHallBoard::board_showsWhatTheStateHolds()
     change(s);
     const QMap<QString, QString> shown = textsOf(s);
     QCOMPARE(shown.value(item), text);
+}
+
+void TestHallBoard::layoutFor_matchReadsAsItsJson_data()
+{
+    QTest::addColumn<MatchState>("state");
+    MatchState design;
+    MatchState teamDesign = team();
+    teamDesign.rules = Rules::Design;
+    QTest::newRow("design rules") << design;
+    QTest::newRow("WKF") << wkf();
+    QTest::newRow("team, WKF") << team();
+    QTest::newRow("team, design rules") << teamDesign;
+}
+
+// The board is chosen from the match without its whole JSON: the choice is
+// the one the live pages make from that JSON.
+void TestHallBoard::layoutFor_matchReadsAsItsJson()
+{
+    QFETCH(MatchState, state);
+    QCOMPARE(hall::layoutFor(state), hall::layoutFor(toJson(state)));
 }
 
 void TestHallBoard::change_repaintsOnlyWhatChanged_data()
