@@ -34,16 +34,19 @@ bool hasBoldFace(const QString &family)
     return bold;
 }
 
-bool mayNeedThickening(const QPainter &p, const QString &text)
+// The size of the painter's font in pixels, before the painter's scaling.
+double fontPixels(const QPainter &p)
 {
     const QFont &f = p.font();
-    if (f.weight() < QFont::DemiBold)
+    return f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+}
+
+bool mayNeedThickening(const QPainter &p, const QString &text)
+{
+    if (p.font().weight() < QFont::DemiBold)
         return false;
-    const QTransform &t = p.deviceTransform();
-    const double scale = std::sqrt(std::abs(t.determinant()));
-    const double pixels =
-        f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * p.device()->logicalDpiY() / 72.0;
-    if (pixels * scale < outlineFromPixels)
+    const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
+    if (fontPixels(p) * scale < outlineFromPixels)
         return false;
     // The board's own font has a bold face for every Latin letter.
     for (QChar c : text) {
@@ -53,16 +56,21 @@ bool mayNeedThickening(const QPainter &p, const QString &text)
     return false;
 }
 
-} // namespace
-
-namespace {
+// Lays the text out as one line.
+QTextLine layOut(QTextLayout &layout)
+{
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line;
+}
 
 // Draws the laid-out line at origin (its top left), then thickens the
 // letters from fonts without a bold face.
 void drawThickened(QPainter &p, const QTextLayout &layout, const QPointF &origin)
 {
     layout.draw(&p, origin);
-    const double width = QFontInfo(p.font()).pixelSize() * thickening;
+    const double width = fontPixels(p) * thickening;
     QPainterPath outline;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
@@ -92,9 +100,7 @@ void drawLine(QPainter &p, const QRectF &rect, Qt::Alignment horizontal, const Q
         return;
     }
     QTextLayout layout(text, p.font(), p.device());
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
+    const QTextLine line = layOut(layout);
     if (!line.isValid())
         return;
     double x = rect.left();
@@ -112,9 +118,7 @@ void drawAtBaseline(QPainter &p, const QPointF &baseline, const QString &text)
         return;
     }
     QTextLayout layout(text, p.font(), p.device());
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
+    const QTextLine line = layOut(layout);
     if (line.isValid())
         drawThickened(p, layout, baseline - QPointF(0, line.ascent()));
 }

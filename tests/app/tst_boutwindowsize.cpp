@@ -5,6 +5,7 @@
 // application starts, so each screen runs in a child process of this test.
 #include "app/boutwindow.h"
 #include "fakes.h"
+#include "screenchild.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QScreen>
 #include <QTableView>
 #include <QtTest>
@@ -28,7 +28,7 @@ const QMargins frame(4, 27, 4, 4);
 // prints where it stands and how many bouts of the draw it shows whole.
 int runChild(int argc, char *argv[], const QByteArray &configFile)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configFile);
+    screenchild::useDesktop(configFile.constData());
     QApplication app(argc, argv);
     WindowFixture fixture;
     Vurodo &w = fixture.create();
@@ -90,21 +90,9 @@ void TestBoutWindowSize::boutWindow_fitsScreenAndShowsTheDraw()
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, rows);
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile f(config);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    const QJsonObject screen{{"name", "only"},   {"x", 0},           {"y", 0},    {"width", width},
-                             {"height", height}, {"logicalDpi", 96}, {"dpr", 1.0}};
-    f.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
-    f.close();
-
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(childOption), config});
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitCode(), 0);
-    const QJsonObject report = QJsonDocument::fromJson(child.readAllStandardOutput()).object();
-    QVERIFY2(!report.isEmpty(), child.readAllStandardError().constData());
+    const QJsonObject report =
+        screenchild::run(QJsonArray{screenchild::screen("only", 0, 0, width, height)}, childOption);
+    QVERIFY(!report.isEmpty());
     QVERIFY2(report["fits"].toBool(), qPrintable(report["outer"].toString()));
     QVERIFY2(report["wholeRows"].toInt() >= rows, qPrintable(QString::number(report["wholeRows"].toInt())));
 }

@@ -7,13 +7,13 @@
 // screen runs in a child process of this test, which reports what it saw.
 #include "board/hallboard.h"
 #include "fakes.h"
+#include "screenchild.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <QProcess>
 #include <QScreen>
 #include <QtTest>
 #include <cstdio>
@@ -312,7 +312,7 @@ QList<std::pair<QString, MatchState>> states()
 // prints the problems found and the smallest type.
 int runChild(int argc, char *argv[], const QByteArray &configFile)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configFile);
+    screenchild::useDesktop(configFile.constData());
     QApplication app(argc, argv);
     WindowFixture fixture;
     Vurodo &w = fixture.create();
@@ -356,11 +356,6 @@ int runChild(int argc, char *argv[], const QByteArray &configFile)
     return 0;
 }
 
-QJsonObject screen(const char *name, int x, int w, int h)
-{
-    return QJsonObject{{"name", name}, {"x", x}, {"y", 0}, {"width", w}, {"height", h}, {"logicalDpi", 96}};
-}
-
 } // namespace
 
 class TestHallBoardScreens : public QObject {
@@ -383,21 +378,12 @@ void TestHallBoardScreens::everyState_staysWholeAndClear_data()
 void TestHallBoardScreens::everyState_staysWholeAndClear()
 {
     QFETCH(QSize, size);
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile f(config);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QJsonDocument(
-                QJsonObject{{"screens", QJsonArray{screen("primary", 0, 1920, 1080),
-                                                   screen("second", 1920, size.width(), size.height())}}})
-                .toJson());
-    f.close();
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(childOption), config});
-    QVERIFY(child.waitForFinished(120000));
-    QCOMPARE(child.exitCode(), 0);
-    const QJsonObject report = QJsonDocument::fromJson(child.readAllStandardOutput()).object();
-    QVERIFY2(!report.isEmpty(), child.readAllStandardError().constData());
+    using screenchild::screen;
+    const QJsonObject report =
+        screenchild::run(QJsonArray{screen("primary", 0, 0, 1920, 1080),
+                                    screen("second", 1920, 0, size.width(), size.height())},
+                         childOption);
+    QVERIFY(!report.isEmpty());
 
     // The whole second screen.
     QVERIFY(report["visible"].toBool());

@@ -5,6 +5,7 @@
 #include "board/flagmark.h"
 #include "board/kubord.h"
 #include "fakes.h"
+#include "screenchild.h"
 #include "widgets/controls.h"
 #include "widgets/mybutton.h"
 
@@ -13,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QScreen>
 #include <QtTest>
 #include <cstdlib>
@@ -33,7 +33,7 @@ QJsonObject rectJson(const QRect &r)
 // Opens the scoreboard on the desktop of configFile and prints a report.
 int runChild(int argc, char *argv[], const QByteArray &configFile)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configFile);
+    screenchild::useDesktop(configFile.constData());
     QApplication app(argc, argv);
     WindowFixture fixture;
     Vurodo &w = fixture.create();
@@ -118,7 +118,7 @@ QRect boxIn(QWidget *w, QWidget *in)
 // every place where a digit is cut or runs into its neighbours.
 int runStates(int argc, char *argv[], const QByteArray &configFile, const QString &horizontal)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configFile);
+    screenchild::useDesktop(configFile.constData());
     QApplication app(argc, argv);
     WindowFixture fixture;
     Vurodo &w = fixture.create();
@@ -290,7 +290,7 @@ int runStates(int argc, char *argv[], const QByteArray &configFile, const QStrin
 // result is cut or runs into another field.
 int runNames(int argc, char *argv[], const QByteArray &configFile)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configFile);
+    screenchild::useDesktop(configFile.constData());
     QApplication app(argc, argv);
     WindowFixture fixture;
     Vurodo &w = fixture.create();
@@ -412,7 +412,7 @@ int runNames(int argc, char *argv[], const QByteArray &configFile)
 // Shows the control window and opens the scoreboard; prints where each went.
 int runPlacement(int argc, char *argv[], const QByteArray &configFile)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configFile);
+    screenchild::useDesktop(configFile.constData());
     QApplication app(argc, argv);
     WindowFixture fixture;
     Vurodo &w = fixture.create();
@@ -430,35 +430,7 @@ int runPlacement(int argc, char *argv[], const QByteArray &configFile)
     return 0;
 }
 
-QJsonObject screen(const char *name, int x, int y, int w, int h, int dpi = 96, double dpr = 1.0)
-{
-    return QJsonObject{{"name", name},      {"x", x},    {"y", y}, {"width", w}, {"height", h},
-                       {"logicalDpi", dpi}, {"dpr", dpr}};
-}
-
-// Runs this program as a child on the desktop `screens` in the given mode and
-// returns its report.
-QJsonObject runChildOn(const QJsonArray &screens, const char *option, const QString &extra = {})
-{
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(QJsonDocument(QJsonObject{{"screens", screens}}).toJson());
-    f.close();
-    QProcess child;
-    QStringList arguments{QString::fromLatin1(option), config};
-    if (!extra.isEmpty())
-        arguments << extra;
-    child.start(QCoreApplication::applicationFilePath(), arguments);
-    if (!child.waitForFinished(120000) || child.exitCode() != 0)
-        return {};
-    const QJsonObject report = QJsonDocument::fromJson(child.readAllStandardOutput()).object();
-    if (report.isEmpty())
-        qWarning("%s", child.readAllStandardError().constData());
-    return report;
-}
+using screenchild::screen;
 
 } // namespace
 
@@ -514,19 +486,8 @@ void TestScoreboardScreens::start_onDesktop_fillsChosenScreen()
     QFETCH(QString, shtxt);
     QFETCH(double, ratio);
 
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile f(config);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QJsonDocument(QJsonObject{{"screens", screens}}).toJson());
-    f.close();
-
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(childOption), config});
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitCode(), 0);
-    const QJsonObject report = QJsonDocument::fromJson(child.readAllStandardOutput()).object();
-    QVERIFY2(!report.isEmpty(), child.readAllStandardError().constData());
+    const QJsonObject report = screenchild::run(screens, childOption);
+    QVERIFY(!report.isEmpty());
 
     QCOMPARE(report["screen"].toString(), chosen);
     QVERIFY(report["visible"].toBool());
@@ -567,7 +528,7 @@ void TestScoreboardScreens::digits_inEveryState_stayWholeAndClear()
     QFETCH(QJsonArray, screens);
     QFETCH(QString, hsch);
     QFETCH(bool, shrinks);
-    const QJsonObject report = runChildOn(screens, statesOption, hsch);
+    const QJsonObject report = screenchild::run(screens, statesOption, {hsch});
     QVERIFY(!report.isEmpty());
     // Both layouts, five scores, four field numbers.
     QCOMPARE(report["states"].toInt(), 2 * 5 * 4);
@@ -596,7 +557,7 @@ void TestScoreboardScreens::names_atEverySize_fitTheirHalf_data()
 void TestScoreboardScreens::names_atEverySize_fitTheirHalf()
 {
     QFETCH(QJsonArray, screens);
-    const QJsonObject report = runChildOn(screens, namesOption);
+    const QJsonObject report = screenchild::run(screens, namesOption);
     QVERIFY(!report.isEmpty());
     // Both layouts, three pairs of names, two scores.
     QCOMPARE(report["states"].toInt(), 2 * 3 * 2);
@@ -623,7 +584,7 @@ void TestScoreboardScreens::controlWindow_opensOnPrimaryScreen()
 {
     QFETCH(QJsonArray, screens);
     QFETCH(QString, board);
-    const QJsonObject report = runChildOn(screens, placeOption);
+    const QJsonObject report = screenchild::run(screens, placeOption);
     QVERIFY(!report.isEmpty());
     QCOMPARE(report["primary"].toString(), QStringLiteral("primary"));
     QCOMPARE(report["controlScreen"].toString(), QStringLiteral("primary"));
